@@ -1,0 +1,89 @@
+#pragma once
+
+#include "assets/Animation.hpp"
+#include "assets/ResourceManager.hpp"
+#include "ui/HudTexts.hpp"
+
+#include <SFML/Audio/Music.hpp>
+#include <SFML/Graphics.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+constexpr unsigned windowWidth = 1366;  // pixels; also the size of the game's drawing space
+constexpr unsigned windowHeight = 768;  // pixels
+constexpr unsigned frameRateLimit = 60; // frames per second
+constexpr const char* windowTitle = "Zymora";
+
+// One play-through: the shared state of the game, its window and its frame loop. Constructed,
+// run once, destroyed; the program entry starts a fresh one for every play-through.
+class Game {
+  public:
+    Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+    ~Game();
+
+    // Opens the window, sets the play-through up and runs frames until the window closes.
+    // Returns true when a new play-through is to follow, false when the program is to end.
+    bool run();
+
+    // The parts of run, public so tests can drive a play-through frame by frame without a clock.
+
+    // Opens the window and builds the play-through. False when an image is missing: the reason is
+    // on stderr, assetsMissing is set and the window is closed again.
+    bool start();
+    // One frame: pending input, then the world advanced by frameTime (the previous frame's whole
+    // milliseconds), drawn and displayed. A close request skips the rest of the frame.
+    void frame(double frameTime);
+    // Dispatches one window event by its type, button and the screen flags.
+    void handleEvent(const sf::Event& event);
+    // Releases the world; returns what run returns.
+    bool finish();
+
+    // The pointer in the game's 1366 by 768 coordinates, whatever size the window has been
+    // stretched to. The one place where input reads the pointer.
+    sf::Vector2i pointerPosition() const;
+
+    sf::Sprite getGlucose1Sprite() const { return glucose1Sprite; }
+
+    sf::RenderWindow window;
+    double atp = 100.0;
+    double moveCost = 0.0; // ATP price of a move order to the pointer
+    bool inMenu = false;
+    sf::Sprite menuSprite;
+    sf::IntRect menuRectM; // the menu's divide entry
+    sf::IntRect menuRectA; // the menu's remove entry
+    int menuHover = 0;     // 0 none, 1 divide, 2 remove
+    std::vector<Animation> divisions;
+    sf::Font font;
+    bool gameOver = false; // never cleared within a play-through
+    bool won = false;      // never cleared within a play-through
+    std::int32_t score = 0;
+    double glucose1Countdown = 3000.0; // ms
+    double glucose2Countdown = 6000.0; // ms
+    double glucose3Countdown = 9000.0; // ms
+    double lipid1Countdown = 6000.0;   // ms
+    double glucose1Period = 3000.0;    // ms
+    double glucose2Period = 6000.0;    // ms
+    double glucose3Period = 9000.0;    // ms
+    double lipid1Period = 6000.0;      // ms
+    sf::Sprite glucose1Sprite;         // template for the glucose1 a cell releases
+    sf::Sprite glucose2Sprite;         // template for the pieces of a digested lipid
+    sf::Music music;
+
+    // Made by the set-up and kept until the play-through ends.
+    std::unique_ptr<ResourceManager> registry;
+    Animation divisionTemplate;
+    HudTexts hud;
+    sf::Sprite background;
+
+    bool closeRequested = false; // the player closed the window: the program ends
+    bool assetsMissing = false;  // the set-up found an image missing and stopped
+
+  private:
+    void openWindow();
+    bool setUp();
+    void drawScene();
+};

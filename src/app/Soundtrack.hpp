@@ -1,0 +1,13 @@
+#pragma once
+
+#include <SFML/Audio/Music.hpp>
+
+#include <string>
+
+// Whether the audio device opened. SFML opens it when the first sound object is made; without a
+// device every later OpenAL call fails, and a playing stream retries them in a busy loop.
+bool audioOutputAvailable();
+
+// Plays path in a loop from its start when there is a device to play it on; stays silent
+// otherwise, and when the file is missing or unreadable.
+void startSoundtrack(sf::Music& music, const std::string& path);

@@ -1,0 +1,36 @@
+#include "assets/Animation.hpp"
+
+#include <utility>
+
+Animation::Animation(std::string name, std::vector<AnimationFrame> frames)
+    : name(std::move(name)), frames(std::move(frames)) {}
+
+int Animation::advance(double frameTime) {
+    const int shown = current;
+    elapsed += frameTime;
+    if (elapsed >= frames[static_cast<std::size_t>(shown)].duration) {
+        nextFrame();
+    }
+    return shown;
+}
+
+void Animation::nextFrame() {
+    const int last = static_cast<int>(frames.size()) - 1;
+    if (elapsed >= frames[static_cast<std::size_t>(current)].duration && !finished) {
+        if (current == last) {
+            finished = true;
+        } else {
+            ++current;
+        }
+    }
+    elapsed = 0.0;
+}
+
+void Animation::play(double frameTime, sf::RenderTarget& target) {
+    if (frames.empty()) {
+        return;
+    }
+    sf::Sprite sprite = frames[static_cast<std::size_t>(advance(frameTime))].getSprite();
+    sprite.setPosition(position);
+    target.draw(sprite);
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "assets/Animation.hpp"
+#include "assets/ResourceManager.hpp"
+
+#include <SFML/Graphics/Texture.hpp>
+
+#include <array>
+
+// Registry keys. Each key lives here once, so a misspelt key does not compile.
+namespace key {
+constexpr const char* menu = "menu";
+constexpr const char* menuDivide = "menuM";
+constexpr const char* menuRemove = "menuA";
+constexpr const char* lifeBoss = "lifeBoss";
+constexpr const char* gameOver = "gameOver";
+constexpr const char* won = "won";
+constexpr const char* background = "bg";
+constexpr const char* glucose1 = "glucose1";
+constexpr const char* glucose2 = "glucose2";
+constexpr const char* glucose3 = "glucose3";
+constexpr const char* boss = "boss";
+constexpr const char* lipid1 = "lipid1";
+constexpr const char* cell1 = "cell1";
+constexpr const char* cell2 = "cell2";
+constexpr const char* cell3 = "cell3";
+constexpr const char* cell4 = "cell4";
+constexpr const char* cell5 = "cell5";
+constexpr const char* cell6 = "cell6";
+constexpr const char* cellSelected = "cellSel";
+
+constexpr const char* cellOutline = "cell";
+constexpr const char* divisionAnimation = "anim";
+} // namespace key
+
+struct TextureFile {
+    const char* key;
+    const char* path; // relative to the working directory
+};
+
+// Every image the game draws, in the order the set-up loads them.
+constexpr std::array<TextureFile, 19> textureFiles{{
+    {key::menu, "img/menu.png"},
+    {key::menuDivide, "img/menuM.png"},
+    {key::menuRemove, "img/menuA.png"},
+    {key::lifeBoss, "img/lifeBoss.png"},
+    {key::gameOver, "img/gameOver.png"},
+    {key::won, "img/won.png"},
+    {key::background, "img/bg.png"},
+    {key::glucose1, "img/glucose1.png"},
+    {key::glucose2, "img/glucose2.png"},
+    {key::glucose3, "img/glucose3.png"},
+    {key::boss, "img/boss.png"},
+    {key::lipid1, "img/lipid1.png"},
+    {key::cell1, "img/cell1.png"},
+    {key::cell2, "img/cell2.png"},
+    {key::cell3, "img/cell3.png"},
+    {key::cell4, "img/cell4.png"},
+    {key::cell5, "img/cell5.png"},
+    {key::cell6, "img/cell6.png"},
+    {key::cellSelected, "img/cellSel.png"},
+}};
+
+constexpr const char* iconFile = "img/icon.png";
+constexpr const char* fontFile = "font/trebuc.ttf";
+constexpr const char* musicFile = "song/song.ogg";
+
+// The shape of the cell images, for clicks that must land on the cell and not on a corner of its
+// picture.
+constexpr const char* cellOutlineText =
+    "23:4-41:1-59:14-67:31-65:50-51:67-33:72-15:67-4:55-0:37-7:15";
+
+constexpr double divisionFrameMs = 120.0;
+
+// The texture under key. The set-up stops the game when an image is missing, so after it this
+// always finds one; should it not, the answer is an empty texture, which draws nothing.
+const sf::Texture& textureOf(const ResourceManager& registry, const char* key);
+
+// The cell pinching in two: "cell1" to "cell6", divisionFrameMs each.
+Animation makeDivisionAnimation(const ResourceManager& registry);

@@ -1,0 +1,35 @@
+#include "assets/ResourceManager.hpp"
+
+#include <utility>
+
+ResourceManager::~ResourceManager() {
+    // Textures first, then outlines; the stored animations go with the maps.
+    textures.clear();
+    outlines.clear();
+}
+
+void ResourceManager::loadTexture(std::string path, std::string key) {
+    auto texture = std::make_unique<sf::Texture>();
+    if (!texture->loadFromFile(path)) {
+        return;
+    }
+    textures.emplace(std::move(key), std::move(texture));
+}
+
+const sf::Texture* ResourceManager::getTexture(std::string key) const {
+    const auto found = textures.find(key);
+    return found == textures.end() ? nullptr : found->second.get();
+}
+
+void ResourceManager::loadOutline(std::string text, std::string key) {
+    outlines.emplace(std::move(key), std::make_unique<Outline>(parseOutline(text)));
+}
+
+const Outline* ResourceManager::getOutline(std::string key) const {
+    const auto found = outlines.find(key);
+    return found == outlines.end() ? nullptr : found->second.get();
+}
+
+void ResourceManager::addAnimation(Animation animation, std::string key) {
+    animations.emplace(std::move(key), std::move(animation));
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "assets/Animation.hpp"
+#include "assets/Outline.hpp"
+
+#include <SFML/Graphics/Texture.hpp>
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+// A play-through's textures, outlines and animations, each found by an exact, case-sensitive key.
+// A key is registered once: a second registration under the same key keeps the first entry.
+// Stored textures and outlines never move while the registry lives, so sprites may point at them.
+class ResourceManager {
+  public:
+    ResourceManager() = default;
+    ResourceManager(const ResourceManager&) = delete;
+    ResourceManager& operator=(const ResourceManager&) = delete;
+    ~ResourceManager();
+
+    // Loads the whole image at path; a file that cannot be loaded registers nothing (SFML says why
+    // on its error stream).
+    void loadTexture(std::string path, std::string key);
+    // The texture under key, or null.
+    const sf::Texture* getTexture(std::string key) const;
+
+    void loadOutline(std::string text, std::string key);
+    // The outline under key, or null.
+    const Outline* getOutline(std::string key) const;
+
+    // Stores a copy. There is no lookup: the play-through keeps its own copy of what it plays.
+    void addAnimation(Animation animation, std::string key);
+
+  private:
+    std::unordered_map<std::string, std::unique_ptr<sf::Texture>> textures;
+    std::unordered_map<std::string, std::unique_ptr<Outline>> outlines;
+    std::unordered_map<std::string, Animation> animations;
+};
