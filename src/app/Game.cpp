@@ -88,7 +88,8 @@ void Game::frame(double frameTime) {
 
 void Game::drawScene() {
     window.clear(sf::Color::Black);
-    window.draw(background);
+    // The field is opaque: copying it costs less than blending it, and looks the same.
+    window.draw(background, sf::RenderStates(sf::BlendNone));
     window.display();
 }
 

@@ -1,0 +1,156 @@
+#include "app/Game.hpp"
+#include "assets/GameAssets.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A play-through set up in a real window, driven by hand: events through handleEvent and frames
+// through frame, with no clock. Run from the repository root.
+class GameTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(game.start());
+        game.window.setFramerateLimit(0); // tests need not wait for the screen
+    }
+
+    static sf::Event mousePress(sf::Mouse::Button button) {
+        sf::Event event;
+        event.type = sf::Event::MouseButtonPressed;
+        event.mouseButton = {button, 10, 10};
+        return event;
+    }
+
+    static sf::Event ofType(sf::Event::EventType type) {
+        sf::Event event;
+        event.type = type;
+        event.mouseMove = {10, 10};
+        return event;
+    }
+
+    Game game;
+};
+
+TEST_F(GameTest, SetUpBuildsAFreshPlayThrough) {
+    EXPECT_TRUE(game.window.isOpen());
+    EXPECT_EQ(game.window.getSize(), sf::Vector2u(windowWidth, windowHeight));
+    ASSERT_NE(game.registry, nullptr);
+    for (const TextureFile& file : textureFiles) {
+        EXPECT_NE(game.registry->getTexture(file.key), nullptr) << file.key;
+    }
+    ASSERT_NE(game.registry->getOutline(key::cellOutline), nullptr);
+    EXPECT_EQ(game.registry->getOutline(key::cellOutline)->points.size(), 11u);
+    EXPECT_EQ(game.divisionTemplate.frames.size(), 6u);
+    EXPECT_FALSE(game.divisionTemplate.finished);
+
+    EXPECT_EQ(game.background.getTexture(), game.registry->getTexture(key::background));
+    EXPECT_EQ(game.background.getPosition(), sf::Vector2f(0, 0));
+    EXPECT_EQ(game.getGlucose1Sprite().getTexture(), game.registry->getTexture(key::glucose1));
+    EXPECT_EQ(game.glucose2Sprite.getTexture(), game.registry->getTexture(key::glucose2));
+
+    // The menu gets its image only when it first opens.
+    EXPECT_FALSE(game.inMenu);
+    EXPECT_EQ(game.menuSprite.getTexture(), nullptr);
+    EXPECT_EQ(game.menuHover, 0);
+
+    EXPECT_EQ(game.atp, 100.0);
+    EXPECT_EQ(game.moveCost, 0.0);
+    EXPECT_EQ(game.score, 0);
+    EXPECT_FALSE(game.gameOver);
+    EXPECT_FALSE(game.won);
+    EXPECT_TRUE(game.divisions.empty());
+    EXPECT_EQ(game.glucose1Countdown, game.glucose1Period);
+    EXPECT_EQ(game.glucose2Countdown, game.glucose2Period);
+    EXPECT_EQ(game.glucose3Countdown, game.glucose3Period);
+    EXPECT_EQ(game.lipid1Countdown, game.lipid1Period);
+    EXPECT_EQ(game.hud.message.getString(), "You don't have enough ATP !");
+    EXPECT_EQ(game.hud.atp.getFont(), &game.font);
+}
+
+TEST_F(GameTest, EventsEndThePlayThroughOnlyAsTheScreenStateAllows) {
+    const struct {
+        const char* what;
+        sf::Event event;
+        bool gameOver;
+        bool won;
+        bool windowOpen;
+        bool newPlayThrough;
+    } cases[] = {
+        {"close request", ofType(sf::Event::Closed), false, false, false, false},
+        {"close request when lost", ofType(sf::Event::Closed), true, false, false, false},
+        {"right press when lost", mousePress(sf::Mouse::Right), true, false, false, true},
+        {"right press when lost and won", mousePress(sf::Mouse::Right), true, true, false, true},
+        {"right press while playing", mousePress(sf::Mouse::Right), false, false, true, false},
+        {"right press when won", mousePress(sf::Mouse::Right), false, true, true, false},
+        {"left press when lost", mousePress(sf::Mouse::Left), true, false, true, false},
+        {"middle press when lost", mousePress(sf::Mouse::Middle), true, false, true, false},
+        {"pointer moved when lost", ofType(sf::Event::MouseMoved), true, false, true, false},
+        {"key pressed when lost", ofType(sf::Event::KeyPressed), true, false, true, false},
+    };
+    for (const auto& c : cases) {
+        Game fresh;
+        ASSERT_TRUE(fresh.start());
+        fresh.gameOver = c.gameOver;
+        fresh.won = c.won;
+        fresh.handleEvent(c.event);
+        EXPECT_EQ(fresh.window.isOpen(), c.windowOpen) << c.what;
+        // The frame in progress still runs to its end, into a window that may be gone.
+        fresh.frame(16);
+        EXPECT_EQ(fresh.window.isOpen(), c.windowOpen) << c.what;
+        if (!c.windowOpen) {
+            EXPECT_EQ(fresh.finish(), c.newPlayThrough) << c.what;
+        }
+    }
+}
+
+TEST_F(GameTest, FramesRunAtAnyFrameTimeAndFinishReleasesTheRegistry) {
+    for (double frameTime : {0.0, 16.0, 17.0, 250.0, 0.0}) {
+        game.frame(frameTime);
+        EXPECT_TRUE(game.window.isOpen());
+    }
+    game.window.close();
+    EXPECT_FALSE(game.finish());
+    EXPECT_EQ(game.registry, nullptr);
+}
+
+// Places the pointer on a window pixel and reads it back as the game reads it.
+sf::Vector2i pointerAt(Game& game, sf::Vector2i pixel) {
+    sf::Mouse::setPosition(pixel, game.window);
+    return game.pointerPosition();
+}
+
+TEST_F(GameTest, ThePointerReadsInGameCoordinatesAtTheWindowsOwnSize) {
+    for (int x = 0; x < static_cast<int>(windowWidth); x += 7) {
+        ASSERT_EQ(pointerAt(game, {x, 300}), sf::Vector2i(x, 300));
+    }
+    for (int y = 0; y < static_cast<int>(windowHeight); y += 5) {
+        ASSERT_EQ(pointerAt(game, {700, y}), sf::Vector2i(700, y));
+    }
+    EXPECT_EQ(pointerAt(game, {1365, 767}), sf::Vector2i(1365, 767));
+}
+
+TEST_F(GameTest, AStretchedWindowStillReadsThePointerWhereThePlayerSeesIt) {
+    const struct {
+        sf::Vector2u windowSize;
+        sf::Vector2i pixel;
+        sf::Vector2i game;
+    } cases[] = {
+        {{683, 384}, {0, 0}, {0, 0}},
+        {{683, 384}, {100, 50}, {200, 100}},
+        {{683, 384}, {682, 383}, {1364, 766}},
+        {{1024, 768}, {512, 384}, {683, 384}},
+        {{1024, 768}, {1023, 767}, {1364, 767}},
+        {{1366, 384}, {1000, 200}, {1000, 400}},
+        {{1800, 1000}, {900, 500}, {683, 384}},
+    };
+    for (const auto& c : cases) {
+        game.window.setSize(c.windowSize);
+        game.frame(16); // let the window take its new size
+        ASSERT_EQ(game.window.getSize(), c.windowSize);
+        EXPECT_EQ(pointerAt(game, c.pixel), c.game)
+            << "window " << c.windowSize.x << 'x' << c.windowSize.y << ", pixel " << c.pixel.x
+            << ',' << c.pixel.y;
+    }
+}
+
+} // namespace

@@ -1,0 +1,76 @@
+#include "assets/ResourceManager.hpp"
+#include "assets/GameAssets.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Run from the repository root, where the game's images are.
+TEST(ResourceManager, FindsTexturesByExactKey) {
+    ResourceManager registry;
+    registry.loadTexture("img/cell1.png", "cell1");
+    const sf::Texture* cell = registry.getTexture("cell1");
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->getSize(), sf::Vector2u(68, 73));
+    EXPECT_EQ(registry.getTexture("Cell1"), nullptr);
+    EXPECT_EQ(registry.getTexture("cell"), nullptr);
+    EXPECT_EQ(registry.getTexture("cell1 "), nullptr);
+    EXPECT_EQ(registry.getTexture(""), nullptr);
+}
+
+TEST(ResourceManager, AFileThatFailsToLoadRegistersNothing) {
+    ResourceManager registry;
+    registry.loadTexture("img/no-such-image.png", "ghost");
+    registry.loadTexture("font/LICENSE", "notAnImage");
+    EXPECT_EQ(registry.getTexture("ghost"), nullptr);
+    EXPECT_EQ(registry.getTexture("notAnImage"), nullptr);
+}
+
+TEST(ResourceManager, TheFirstRegistrationOfAKeyStays) {
+    ResourceManager registry;
+    registry.loadTexture("img/bg.png", "picture");
+    const sf::Texture* first = registry.getTexture("picture");
+    registry.loadTexture("img/cell1.png", "picture");
+    EXPECT_EQ(registry.getTexture("picture"), first);
+    EXPECT_EQ(first->getSize(), sf::Vector2u(1366, 768));
+
+    registry.loadOutline("1:2-3:4-5:6", "shape");
+    const Outline* outline = registry.getOutline("shape");
+    registry.loadOutline("9:9", "shape");
+    EXPECT_EQ(registry.getOutline("shape"), outline);
+    EXPECT_EQ(outline->points.size(), 3u);
+}
+
+TEST(ResourceManager, TexturesAndOutlinesAreSeparateNamespaces) {
+    ResourceManager registry;
+    registry.loadTexture("img/cell1.png", "cell");
+    registry.loadOutline(cellOutlineText, "cell");
+    ASSERT_NE(registry.getTexture("cell"), nullptr);
+    ASSERT_NE(registry.getOutline("cell"), nullptr);
+    EXPECT_EQ(registry.getOutline("cell")->points.size(), 11u);
+    EXPECT_EQ(registry.getOutline("cell1"), nullptr);
+}
+
+TEST(GameAssets, AMissingTextureReadsAsAnEmptyOneNeverAsNull) {
+    const ResourceManager registry;
+    const sf::Texture& missing = textureOf(registry, key::boss);
+    EXPECT_EQ(missing.getSize(), sf::Vector2u(0, 0));
+}
+
+TEST(GameAssets, TheDivisionAnimationPlaysTheSixCellImagesInOrder) {
+    ResourceManager registry;
+    for (const TextureFile& file : textureFiles) {
+        registry.loadTexture(file.path, file.key);
+    }
+    const Animation division = makeDivisionAnimation(registry);
+    EXPECT_EQ(division.name, "anim");
+    const char* keys[] = {key::cell1, key::cell2, key::cell3, key::cell4, key::cell5, key::cell6};
+    ASSERT_EQ(division.frames.size(), 6u);
+    for (std::size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(division.frames[i].sprite.getTexture(), registry.getTexture(keys[i])) << i;
+        EXPECT_EQ(division.frames[i].duration, 120.0);
+        EXPECT_EQ(division.frames[i].sprite.getPosition(), sf::Vector2f(0, 0));
+    }
+}
+
+} // namespace

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <map>
+#include <optional>
+#include <string>
+
+// The real game binary as a child process, started in a folder of the test's choosing with its
+// stderr kept in a file.
+class GameProcess {
+  public:
+    // environment: variables to set (a value) or to remove (no value) for the child.
+    GameProcess(const std::string& binary, const std::string& workingDirectory,
+                const std::string& stderrFile,
+                const std::map<std::string, std::optional<std::string>>& environment = {});
+    GameProcess(const GameProcess&) = delete;
+    GameProcess& operator=(const GameProcess&) = delete;
+    ~GameProcess(); // kills a child that is still running
+
+    pid_t pid() const { return child; }
+
+    // Waits up to seconds for the child to end; its exit code, or nothing if it is still running
+    // or was ended by a signal.
+    std::optional<int> waitForExit(double seconds);
+    bool running();
+
+    // User plus system CPU seconds of the child, known once it has ended.
+    double cpuSeconds() const { return cpu; }
+
+  private:
+    pid_t child = -1;
+    bool ended = false;
+    int status = 0;
+    double cpu = 0;
+};
+
+std::string readFile(const std::string& path);

@@ -1,0 +1,106 @@
+#include "XSession.hpp"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <sstream>
+#include <thread>
+
+namespace {
+Display* asDisplay(void* display) {
+    return static_cast<Display*>(display);
+}
+} // namespace
+
+std::string commandOutput(const std::string& command) {
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        std::array<char, 256> buffer{};
+        while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) {
+            output += buffer.data();
+        }
+        pclose(pipe);
+    }
+    while (!output.empty() && (output.back() == '\n' || output.back() == ' ')) {
+        output.pop_back();
+    }
+    return output;
+}
+
+XSession::XSession() : display(XOpenDisplay(nullptr)) {}
+
+XSession::~XSession() {
+    if (display) {
+        XCloseDisplay(asDisplay(display));
+    }
+}
+
+std::vector<unsigned long> XSession::windowsTitled(const std::string& title) {
+    std::istringstream found(
+        commandOutput("xdotool search --onlyvisible --name '^" + title + "$' 2>/dev/null"));
+    std::vector<unsigned long> windows;
+    for (unsigned long window = 0; found >> window;) {
+        windows.push_back(window);
+    }
+    return windows;
+}
+
+std::optional<unsigned long> XSession::waitForNewWindow(const std::string& title,
+                                                        const std::vector<unsigned long>& before,
+                                                        double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    do {
+        for (unsigned long window : windowsTitled(title)) {
+            if (std::find(before.begin(), before.end(), window) == before.end()) {
+                return window;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    } while (std::chrono::steady_clock::now() < deadline);
+    return std::nullopt;
+}
+
+sf::Vector2u XSession::windowSize(unsigned long window) {
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(asDisplay(display), window, &attributes);
+    return {static_cast<unsigned>(attributes.width), static_cast<unsigned>(attributes.height)};
+}
+
+sf::Image XSession::capture(unsigned long window) {
+    const sf::Vector2u size = windowSize(window);
+    sf::Image shot;
+    XImage* image = XGetImage(asDisplay(display), window, 0, 0, size.x, size.y, AllPlanes, ZPixmap);
+    if (!image) {
+        return shot;
+    }
+    shot.create(size.x, size.y);
+    for (unsigned y = 0; y < size.y; ++y) {
+        for (unsigned x = 0; x < size.x; ++x) {
+            const unsigned long pixel = XGetPixel(image, static_cast<int>(x), static_cast<int>(y));
+            shot.setPixel(x, y,
+                          sf::Color(static_cast<sf::Uint8>((pixel & image->red_mask) >> 16),
+                                    static_cast<sf::Uint8>((pixel & image->green_mask) >> 8),
+                                    static_cast<sf::Uint8>(pixel & image->blue_mask)));
+        }
+    }
+    XDestroyImage(image);
+    return shot;
+}
+
+void XSession::requestClose(unsigned long window) {
+    Display* d = asDisplay(display);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, window, False, NoEventMask, &event);
+    XFlush(d);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <SFML/Graphics/Image.hpp>
+#include <SFML/System/Vector2.hpp>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The test's own connection to the X display the game runs on: finds the game's window, looks
+// at it and speaks to it as a window manager or a player would.
+class XSession {
+  public:
+    XSession(); // connects to $DISPLAY
+    XSession(const XSession&) = delete;
+    XSession& operator=(const XSession&) = delete;
+    ~XSession();
+
+    bool connected() const { return display != nullptr; }
+
+    // The visible windows titled exactly title, found with xdotool.
+    std::vector<unsigned long> windowsTitled(const std::string& title);
+    // The first visible window titled title that is not among before; waits up to seconds.
+    std::optional<unsigned long> waitForNewWindow(const std::string& title,
+                                                  const std::vector<unsigned long>& before,
+                                                  double seconds);
+    sf::Vector2u windowSize(unsigned long window);
+    // The window's contents as the screen shows them.
+    sf::Image capture(unsigned long window);
+    // The WM_DELETE_WINDOW message a window manager sends when the user closes a window.
+    void requestClose(unsigned long window);
+
+  private:
+    void* display = nullptr;
+};
+
+// The output of a shell command, trimmed.
+std::string commandOutput(const std::string& command);

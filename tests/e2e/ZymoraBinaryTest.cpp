@@ -1,0 +1,161 @@
+// The real zymora binary in a real window on the test's X display, watched and spoken to as a
+// player and a window manager would.
+#include "GameProcess.hpp"
+#include "XSession.hpp"
+
+#include <SFML/System/Clock.hpp>
+#include <SFML/System/Sleep.hpp>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double windowWaitSeconds = 20;
+
+std::string screenshotPath(const std::string& name) {
+    fs::create_directories(ZYMORA_SCREENSHOTS);
+    return std::string(ZYMORA_SCREENSHOTS) + "/" + name + ".png";
+}
+
+std::string scratchFile(const std::string& name) {
+    return (fs::temp_directory_path() / ("zymora-e2e-" + std::to_string(getpid()) + "-" + name))
+        .string();
+}
+
+// A folder holding only the named parts of the game's files, for runs where something is missing.
+class PartialInstall {
+  public:
+    explicit PartialInstall(const std::vector<std::string>& parts) : root(scratchFile("install")) {
+        fs::remove_all(root);
+        for (const std::string& part : parts) {
+            const fs::path target = fs::path(root) / part;
+            fs::create_directories(target.parent_path());
+            fs::copy(fs::path(ZYMORA_ROOT) / part, target, fs::copy_options::recursive);
+        }
+    }
+    ~PartialInstall() { fs::remove_all(root); }
+    const std::string& path() const { return root; }
+
+  private:
+    std::string root;
+};
+
+// The share of sampled pixels that match the reference within a small tolerance.
+double shareMatching(const sf::Image& shot, const sf::Image& reference) {
+    int matching = 0, total = 0;
+    for (unsigned y = 3; y < reference.getSize().y; y += 11) {
+        for (unsigned x = 5; x < reference.getSize().x; x += 13) {
+            const sf::Color a = shot.getPixel(x, y), b = reference.getPixel(x, y);
+            ++total;
+            matching +=
+                std::abs(a.r - b.r) <= 3 && std::abs(a.g - b.g) <= 3 && std::abs(a.b - b.b) <= 3;
+        }
+    }
+    return static_cast<double>(matching) / total;
+}
+
+class ZymoraBinary : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(x.connected()) << "no X display: run under xvfb-run"; }
+
+    // Starts the game and waits for its window: the "Zymora" window that was not there before.
+    std::optional<unsigned long>
+    startGame(std::optional<GameProcess>& game, const std::string& folder,
+              const std::string& errors,
+              const std::map<std::string, std::optional<std::string>>& environment = {}) {
+        const std::vector<unsigned long> before = x.windowsTitled("Zymora");
+        game.emplace(ZYMORA_BINARY, folder, errors, environment);
+        return x.waitForNewWindow("Zymora", before, windowWaitSeconds);
+    }
+
+    XSession x;
+};
+
+TEST_F(ZymoraBinary, OpensItsWindowDrawsTheFieldAndClosesWithExitCodeZero) {
+    const std::string errors = scratchFile("stderr");
+    std::optional<GameProcess> game;
+    const std::optional<unsigned long> window = startGame(game, ZYMORA_ROOT, errors);
+    ASSERT_TRUE(window.has_value()) << readFile(errors);
+    EXPECT_EQ(x.windowSize(*window), sf::Vector2u(1366, 768));
+
+    sf::Image background;
+    ASSERT_TRUE(background.loadFromFile(std::string(ZYMORA_ROOT) + "/img/bg.png"));
+    double share = 0;
+    for (int attempt = 0; attempt < 50 && share < 0.8; ++attempt) { // the first frames may lag
+        const sf::Image shot = x.capture(*window);
+        ASSERT_EQ(shot.getSize(), background.getSize());
+        share = shareMatching(shot, background);
+        if (share < 0.8) {
+            sf::sleep(sf::milliseconds(100));
+        } else {
+            shot.saveToFile(screenshotPath("field"));
+        }
+    }
+    EXPECT_GE(share, 0.8) << "the background is not what the window shows";
+
+    x.requestClose(*window);
+    EXPECT_EQ(game->waitForExit(2.0), std::optional<int>(0));
+    std::remove(errors.c_str());
+}
+
+TEST_F(ZymoraBinary, RunsSilentAndCoolWithoutAnAudioDevice) {
+    const std::string errors = scratchFile("stderr");
+    // Without ALSOFT_DRIVERS, OpenAL looks for real sound hardware, and this machine has none.
+    std::optional<GameProcess> game;
+    const std::optional<unsigned long> window =
+        startGame(game, ZYMORA_ROOT, errors, {{"ALSOFT_DRIVERS", std::nullopt}});
+    ASSERT_TRUE(window.has_value()) << readFile(errors);
+    const sf::Clock played;
+    sf::sleep(sf::seconds(5));
+    x.requestClose(*window);
+    ASSERT_EQ(game->waitForExit(5.0), std::optional<int>(0));
+    const double seconds = played.getElapsedTime().asSeconds();
+
+    const std::size_t written = fs::file_size(errors);
+    std::cout << "stderr: " << written << " bytes; CPU: " << game->cpuSeconds() << " s in "
+              << seconds << " s of play\n";
+    RecordProperty("stderr_bytes", static_cast<int>(written));
+    RecordProperty("cpu_milliseconds", static_cast<int>(game->cpuSeconds() * 1000));
+    EXPECT_LT(written, 10u * 1024u) << readFile(errors).substr(0, 2000);
+    // Drawing the field 60 times a second in software costs something; a busy music thread would
+    // add a whole core on top.
+    EXPECT_LT(game->cpuSeconds(), 0.75 * seconds);
+    std::remove(errors.c_str());
+}
+
+TEST_F(ZymoraBinary, StopsWithOneClearLineWhenItsImagesAreMissing) {
+    const PartialInstall install({"font", "song"});
+    const std::string errors = scratchFile("stderr");
+    GameProcess game(ZYMORA_BINARY, install.path(), errors);
+    const std::optional<int> exitCode = game.waitForExit(20.0);
+    ASSERT_TRUE(exitCode.has_value()) << "still running without its images";
+    EXPECT_NE(*exitCode, 0);
+    const std::string said = readFile(errors);
+    EXPECT_NE(
+        said.find("zymora: cannot load img/menu.png; start the game from the folder that holds "
+                  "img/, font/ and song/\n"),
+        std::string::npos)
+        << said;
+    std::remove(errors.c_str());
+}
+
+TEST_F(ZymoraBinary, RunsOnWithoutItsFontMusicAndIcon) {
+    const PartialInstall install({"img"});
+    fs::remove(fs::path(install.path()) / "img" / "icon.png");
+    const std::string errors = scratchFile("stderr");
+    std::optional<GameProcess> game;
+    const std::optional<unsigned long> window = startGame(game, install.path(), errors);
+    ASSERT_TRUE(window.has_value()) << readFile(errors);
+    sf::sleep(sf::milliseconds(500));
+    EXPECT_TRUE(game->running());
+    x.requestClose(*window);
+    EXPECT_EQ(game->waitForExit(2.0), std::optional<int>(0)) << readFile(errors);
+    std::remove(errors.c_str());
+}
+
+} // namespace

@@ -1,0 +1,17 @@
+// main for the tests that open windows or GL contexts.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+// Mesa's software driver leaks a few bytes when it unloads, which is not ours to fix; the tests
+// without a GL context keep their leak checks.
+extern "C" const char* __asan_default_options() {
+    return "detect_leaks=0";
+}
+
+int main(int argc, char** argv) {
+    // No sound hardware is needed, and none is wanted: OpenAL's null device plays into nothing.
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
