@@ -74,16 +74,20 @@ bool Game::setUp() {
     return true;
 }
 
-void Game::frame(double frameTime) {
-    (void)frameTime; // the world that it advances comes next
+void Game::frame([[maybe_unused]] double frameTime) {
+    // The order matters: input, then the world's steps, then the picture of the result.
+    handleInput();
+    if (closeRequested) {
+        return; // the play-through ends at once
+    }
+    drawScene();
+}
+
+void Game::handleInput() {
     sf::Event event;
     while (window.pollEvent(event)) {
         handleEvent(event);
     }
-    if (closeRequested) {
-        return;
-    }
-    drawScene();
 }
 
 void Game::drawScene() {

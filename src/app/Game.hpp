@@ -85,5 +85,6 @@ class Game {
   private:
     void openWindow();
     bool setUp();
+    void handleInput();
     void drawScene();
 };

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test twice: once in a Release build
+# and once built with the address and undefined-behaviour sanitizers. Tests that draw run under
+# a virtual display larger than the window (SFML centres new windows by a formula that pushes a
+# 768-high window half off a 768-high screen when no window manager runs).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/install-deps.sh" test
+
+display=(xvfb-run -a -s "-screen 0 1920x1400x24")
+status=0
+for build in release sanitize; do
+  dir="$root/build/test-$build"
+  if [ "$build" = release ]; then
+    options=(-DCMAKE_BUILD_TYPE=Release)
+  else
+    options=(-DCMAKE_BUILD_TYPE=Debug -DZYMORA_SANITIZE=ON -DZYMORA_BENCHMARKS=OFF)
+  fi
+  echo "== $build build"
+  cmake -S "$root" -B "$dir" -G Ninja "${options[@]}" > /dev/null
+  cmake --build "$dir"
+  echo "== $build tests"
+  "${display[@]}" ctest --test-dir "$dir" --output-on-failure -j2 || status=1
+done
+exit $status
