@@ -65,6 +65,10 @@ TEST_F(GameTest, SetUpBuildsAFreshPlayThrough) {
     EXPECT_EQ(game.lipid1Countdown, game.lipid1Period);
     EXPECT_EQ(game.hud.message.getString(), "You don't have enough ATP !");
     EXPECT_EQ(game.hud.atp.getFont(), &game.font);
+
+    // The test's OpenAL plays into its null device, which counts as a device.
+    EXPECT_EQ(game.music.getStatus(), sf::Music::Playing);
+    EXPECT_TRUE(game.music.getLoop());
 }
 
 TEST_F(GameTest, EventsEndThePlayThroughOnlyAsTheScreenStateAllows) {

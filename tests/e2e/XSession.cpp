@@ -71,6 +71,21 @@ sf::Vector2u XSession::windowSize(unsigned long window) {
     return {static_cast<unsigned>(attributes.width), static_cast<unsigned>(attributes.height)};
 }
 
+bool XSession::hasIcon(unsigned long window) {
+    Display* d = asDisplay(display);
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, remaining = 0;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(d, window, XInternAtom(d, "_NET_WM_ICON", False), 0, 4, False,
+                       AnyPropertyType, &type, &format, &items, &remaining, &data);
+    const bool found = data != nullptr && items >= 2;
+    if (data) {
+        XFree(data);
+    }
+    return found;
+}
+
 sf::Image XSession::capture(unsigned long window) {
     const sf::Vector2u size = windowSize(window);
     sf::Image shot;

@@ -25,6 +25,8 @@ class XSession {
                                                   const std::vector<unsigned long>& before,
                                                   double seconds);
     sf::Vector2u windowSize(unsigned long window);
+    // Whether the window carries an icon for the desktop to show (_NET_WM_ICON).
+    bool hasIcon(unsigned long window);
     // The window's contents as the screen shows them.
     sf::Image capture(unsigned long window);
     // The WM_DELETE_WINDOW message a window manager sends when the user closes a window.

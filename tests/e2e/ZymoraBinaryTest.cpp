@@ -82,6 +82,7 @@ TEST_F(ZymoraBinary, OpensItsWindowDrawsTheFieldAndClosesWithExitCodeZero) {
     const std::optional<unsigned long> window = startGame(game, ZYMORA_ROOT, errors);
     ASSERT_TRUE(window.has_value()) << readFile(errors);
     EXPECT_EQ(x.windowSize(*window), sf::Vector2u(1366, 768));
+    EXPECT_TRUE(x.hasIcon(*window));
 
     sf::Image background;
     ASSERT_TRUE(background.loadFromFile(std::string(ZYMORA_ROOT) + "/img/bg.png"));
@@ -153,6 +154,7 @@ TEST_F(ZymoraBinary, RunsOnWithoutItsFontMusicAndIcon) {
     ASSERT_TRUE(window.has_value()) << readFile(errors);
     sf::sleep(sf::milliseconds(500));
     EXPECT_TRUE(game->running());
+    EXPECT_FALSE(x.hasIcon(*window));
     x.requestClose(*window);
     EXPECT_EQ(game->waitForExit(2.0), std::optional<int>(0)) << readFile(errors);
     std::remove(errors.c_str());

@@ -24,17 +24,6 @@ float hashNoise(int x, int y, std::uint32_t seed) {
     return static_cast<float>(h & 0xffffu) / 65535.f;
 }
 
-float smoothNoise(Vec p, float scale, std::uint32_t seed) {
-    const float x = p.x / scale, y = p.y / scale;
-    const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
-    const float fx = smoothstep(0, 1, x - x0), fy = smoothstep(0, 1, y - y0);
-    const float top =
-        hashNoise(x0, y0, seed) + (hashNoise(x0 + 1, y0, seed) - hashNoise(x0, y0, seed)) * fx;
-    const float bottom = hashNoise(x0, y0 + 1, seed) +
-                         (hashNoise(x0 + 1, y0 + 1, seed) - hashNoise(x0, y0 + 1, seed)) * fx;
-    return top + (bottom - top) * fy;
-}
-
 void makeBackground(const std::string& path) {
     Canvas canvas(1366, 768);
     const Rgba deep = rgba(8, 24, 38);
@@ -44,7 +33,10 @@ void makeBackground(const std::string& path) {
         // blotches like out-of-focus matter far below the colony.
         const float dx = (p.x - 683.f) / 900.f, dy = (p.y - 384.f) / 620.f;
         const float vignette = clamp01(1.f - (dx * dx + dy * dy));
-        const float blotches = 0.6f * smoothNoise(p, 180.f, 1) + 0.4f * smoothNoise(p, 70.f, 2);
+        // Warped waves rather than lattice noise: no grid shows through.
+        const float wx = p.x + 40.f * std::sin(p.y / 97.f), wy = p.y + 40.f * std::sin(p.x / 131.f);
+        const float blotches = 0.5f + 0.25f * std::sin(wx / 151.f + 1.3f * std::sin(wy / 89.f)) +
+                               0.25f * std::sin(wy / 117.f + 1.7f * std::sin(wx / 193.f));
         Rgba colour = mix(deep, light, 0.25f + 0.55f * vignette * blotches);
         colour.a = 1.f;
         return colour;
