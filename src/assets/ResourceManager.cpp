@@ -8,7 +8,7 @@ ResourceManager::~ResourceManager() {
     outlines.clear();
 }
 
-void ResourceManager::loadTexture(std::string path, std::string key) {
+void ResourceManager::loadTexture(const std::string& path, std::string key) {
     auto texture = std::make_unique<sf::Texture>();
     if (!texture->loadFromFile(path)) {
         return;
@@ -16,16 +16,16 @@ void ResourceManager::loadTexture(std::string path, std::string key) {
     textures.emplace(std::move(key), std::move(texture));
 }
 
-const sf::Texture* ResourceManager::getTexture(std::string key) const {
+const sf::Texture* ResourceManager::getTexture(const std::string& key) const {
     const auto found = textures.find(key);
     return found == textures.end() ? nullptr : found->second.get();
 }
 
-void ResourceManager::loadOutline(std::string text, std::string key) {
+void ResourceManager::loadOutline(const std::string& text, std::string key) {
     outlines.emplace(std::move(key), std::make_unique<Outline>(parseOutline(text)));
 }
 
-const Outline* ResourceManager::getOutline(std::string key) const {
+const Outline* ResourceManager::getOutline(const std::string& key) const {
     const auto found = outlines.find(key);
     return found == outlines.end() ? nullptr : found->second.get();
 }

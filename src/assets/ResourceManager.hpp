@@ -21,13 +21,13 @@ class ResourceManager {
 
     // Loads the whole image at path; a file that cannot be loaded registers nothing (SFML says why
     // on its error stream).
-    void loadTexture(std::string path, std::string key);
+    void loadTexture(const std::string& path, std::string key);
     // The texture under key, or null.
-    const sf::Texture* getTexture(std::string key) const;
+    const sf::Texture* getTexture(const std::string& key) const;
 
-    void loadOutline(std::string text, std::string key);
+    void loadOutline(const std::string& text, std::string key);
     // The outline under key, or null.
-    const Outline* getOutline(std::string key) const;
+    const Outline* getOutline(const std::string& key) const;
 
     // Stores a copy. There is no lookup: the play-through keeps its own copy of what it plays.
     void addAnimation(Animation animation, std::string key);

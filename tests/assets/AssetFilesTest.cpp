@@ -7,6 +7,7 @@
 #include <SFML/Audio/InputSoundFile.hpp>
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/Image.hpp>
+#include <SFML/System/Vector3.hpp>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -100,6 +101,46 @@ TEST(AssetFiles, CellImagesShareOneSizeThatTheOutlineTraces) {
     }
     EXPECT_GT(insideOpaque, inside * 95 / 100);
     EXPECT_LT(outsideOpaque, inside / 50);
+}
+
+// The average colour of an image's mostly opaque pixels.
+sf::Vector3f meanColour(const sf::Image& picture) {
+    sf::Vector3f sum;
+    int count = 0;
+    for (unsigned y = 0; y < picture.getSize().y; ++y) {
+        for (unsigned x = 0; x < picture.getSize().x; ++x) {
+            const sf::Color c = picture.getPixel(x, y);
+            if (c.a > 192) {
+                sum += sf::Vector3f(c.r, c.g, c.b);
+                ++count;
+            }
+        }
+    }
+    return count ? sum / static_cast<float>(count) : sum;
+}
+
+float distance(sf::Vector3f a, sf::Vector3f b) {
+    const sf::Vector3f d = a - b;
+    return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+}
+
+TEST(AssetFiles, EveryKindOfObjectStandsOutFromTheFieldAndFromTheOthers) {
+    const sf::Vector3f field = meanColour(image(key::background));
+    const char* kinds[] = {key::cell1,  key::glucose1, key::glucose3,
+                           key::lipid1, key::boss,     key::cellSelected};
+    for (const char* kind : kinds) {
+        EXPECT_GT(distance(meanColour(image(kind)), field), 100.f) << kind;
+    }
+    // One of each look the player must tell apart: a cell, a glucose, the lipid, the boss.
+    const char* looks[] = {key::cell1, key::glucose2, key::lipid1, key::boss};
+    for (const char* a : looks) {
+        for (const char* b : looks) {
+            if (a != b) {
+                EXPECT_GT(distance(meanColour(image(a)), meanColour(image(b))), 60.f)
+                    << a << " vs " << b;
+            }
+        }
+    }
 }
 
 TEST(AssetFiles, TheSelectedCellIsPlainlyLighter) {
