@@ -73,6 +73,27 @@ class ZymoraBinary : public ::testing::Test {
         return x.waitForNewWindow("Zymora", before, windowWaitSeconds);
     }
 
+    // Waits until the window shows the field, which the game draws only once its set-up is
+    // done; returns the share of sampled pixels that match "img/bg.png" in the last look.
+    double waitForField(unsigned long window, const std::string& screenshotName) {
+        sf::Image background;
+        EXPECT_TRUE(background.loadFromFile(std::string(ZYMORA_ROOT) + "/img/bg.png"));
+        double share = 0;
+        for (int attempt = 0; attempt < 100 && share < 0.8; ++attempt) {
+            const sf::Image shot = x.capture(window);
+            if (shot.getSize() != background.getSize()) {
+                return 0;
+            }
+            share = shareMatching(shot, background);
+            if (share < 0.8) {
+                sf::sleep(sf::milliseconds(100));
+            } else {
+                shot.saveToFile(screenshotPath(screenshotName));
+            }
+        }
+        return share;
+    }
+
     XSession x;
 };
 
@@ -82,22 +103,8 @@ TEST_F(ZymoraBinary, OpensItsWindowDrawsTheFieldAndClosesWithExitCodeZero) {
     const std::optional<unsigned long> window = startGame(game, ZYMORA_ROOT, errors);
     ASSERT_TRUE(window.has_value()) << readFile(errors);
     EXPECT_EQ(x.windowSize(*window), sf::Vector2u(1366, 768));
-    EXPECT_TRUE(x.hasIcon(*window));
-
-    sf::Image background;
-    ASSERT_TRUE(background.loadFromFile(std::string(ZYMORA_ROOT) + "/img/bg.png"));
-    double share = 0;
-    for (int attempt = 0; attempt < 50 && share < 0.8; ++attempt) { // the first frames may lag
-        const sf::Image shot = x.capture(*window);
-        ASSERT_EQ(shot.getSize(), background.getSize());
-        share = shareMatching(shot, background);
-        if (share < 0.8) {
-            sf::sleep(sf::milliseconds(100));
-        } else {
-            shot.saveToFile(screenshotPath("field"));
-        }
-    }
-    EXPECT_GE(share, 0.8) << "the background is not what the window shows";
+    EXPECT_GE(waitForField(*window, "field"), 0.8) << "the background is not what the window shows";
+    EXPECT_TRUE(x.hasIcon(*window)); // set before the set-up, so by now
 
     x.requestClose(*window);
     EXPECT_EQ(game->waitForExit(2.0), std::optional<int>(0));
@@ -152,7 +159,7 @@ TEST_F(ZymoraBinary, RunsOnWithoutItsFontMusicAndIcon) {
     std::optional<GameProcess> game;
     const std::optional<unsigned long> window = startGame(game, install.path(), errors);
     ASSERT_TRUE(window.has_value()) << readFile(errors);
-    sf::sleep(sf::milliseconds(500));
+    EXPECT_GE(waitForField(*window, "field-without-font"), 0.8);
     EXPECT_TRUE(game->running());
     EXPECT_FALSE(x.hasIcon(*window));
     x.requestClose(*window);
