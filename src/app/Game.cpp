@@ -11,7 +11,6 @@
 
 Game::Game() {
     startSoundtrack(music, musicFile);
-    score = 0;
     std::srand(static_cast<unsigned>(std::time(nullptr)));
 }
 

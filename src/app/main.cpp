@@ -1,18 +1,6 @@
 #include "app/Game.hpp"
-
-#include <memory>
+#include "app/PlayThroughs.hpp"
 
 int main() {
-    for (;;) {
-        auto game = std::make_unique<Game>();
-        const bool again = game->run();
-        const bool assetsMissing = game->assetsMissing;
-        game.reset(); // the old play-through, its window and its music, ends before the next
-        if (assetsMissing) {
-            return 1;
-        }
-        if (!again) {
-            return 0;
-        }
-    }
+    return runPlayThroughs<Game>();
 }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+
+// Runs play-throughs one after another in this process until one ends the program, and returns
+// the program's exit code: 0 when the player closed the window, 1 when a play-through could not
+// be set up. Each play-through is destroyed, with its window and music, before the next is made.
+template <typename PlayThrough>
+int runPlayThroughs() {
+    for (;;) {
+        auto playThrough = std::make_unique<PlayThrough>();
+        const bool again = playThrough->run();
+        const bool assetsMissing = playThrough->assetsMissing;
+        playThrough.reset();
+        if (assetsMissing) {
+            return 1;
+        }
+        if (!again) {
+            return 0;
+        }
+    }
+}
