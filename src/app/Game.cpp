@@ -113,6 +113,13 @@ void Game::handleEvent(const sf::Event& event) {
 }
 
 bool Game::finish() {
+    // Nothing may go on pointing at the registry's textures once they are gone.
+    divisions.clear();
+    divisionTemplate = Animation();
+    background = sf::Sprite();
+    menuSprite = sf::Sprite();
+    glucose1Sprite = sf::Sprite();
+    glucose2Sprite = sf::Sprite();
     registry.reset();
     return gameOver && !closeRequested;
 }

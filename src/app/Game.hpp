@@ -39,7 +39,8 @@ class Game {
     void frame(double frameTime);
     // Dispatches one window event by its type, button and the screen flags.
     void handleEvent(const sf::Event& event);
-    // Releases the world; returns what run returns.
+    // Releases the world, the registry and every sprite that uses its textures; returns what run
+    // returns.
     bool finish();
 
     // The pointer in the game's 1366 by 768 coordinates, whatever size the window has been

@@ -107,7 +107,7 @@ TEST_F(GameTest, EventsEndThePlayThroughOnlyAsTheScreenStateAllows) {
     }
 }
 
-TEST_F(GameTest, FramesRunAtAnyFrameTimeAndFinishReleasesTheRegistry) {
+TEST_F(GameTest, FramesRunAtAnyFrameTimeAndFinishReleasesTheRegistryAndItsUsers) {
     for (double frameTime : {0.0, 16.0, 17.0, 250.0, 0.0}) {
         game.frame(frameTime);
         EXPECT_TRUE(game.window.isOpen());
@@ -115,6 +115,10 @@ TEST_F(GameTest, FramesRunAtAnyFrameTimeAndFinishReleasesTheRegistry) {
     game.window.close();
     EXPECT_FALSE(game.finish());
     EXPECT_EQ(game.registry, nullptr);
+    EXPECT_EQ(game.background.getTexture(), nullptr);
+    EXPECT_EQ(game.glucose1Sprite.getTexture(), nullptr);
+    EXPECT_EQ(game.glucose2Sprite.getTexture(), nullptr);
+    EXPECT_TRUE(game.divisionTemplate.frames.empty());
 }
 
 // Places the pointer on a window pixel and reads it back as the game reads it.
