@@ -27,6 +27,16 @@ std::string scratchFile(const std::string& name) {
         .string();
 }
 
+// A file in the temporary folder that goes when the test ends, passed or failed.
+struct ScratchFile {
+    explicit ScratchFile(const std::string& name) : path(scratchFile(name)) {}
+    ScratchFile(const ScratchFile&) = delete;
+    ScratchFile& operator=(const ScratchFile&) = delete;
+    ~ScratchFile() { std::remove(path.c_str()); }
+
+    const std::string path;
+};
+
 // A folder holding only the named parts of the game's files, for runs where something is missing.
 class PartialInstall {
   public:
@@ -98,73 +108,69 @@ class ZymoraBinary : public ::testing::Test {
 };
 
 TEST_F(ZymoraBinary, OpensItsWindowDrawsTheFieldAndClosesWithExitCodeZero) {
-    const std::string errors = scratchFile("stderr");
+    const ScratchFile errors("stderr");
     std::optional<GameProcess> game;
-    const std::optional<unsigned long> window = startGame(game, ZYMORA_ROOT, errors);
-    ASSERT_TRUE(window.has_value()) << readFile(errors);
+    const std::optional<unsigned long> window = startGame(game, ZYMORA_ROOT, errors.path);
+    ASSERT_TRUE(window.has_value()) << readFile(errors.path);
     EXPECT_EQ(x.windowSize(*window), sf::Vector2u(1366, 768));
     EXPECT_GE(waitForField(*window, "field"), 0.8) << "the background is not what the window shows";
     EXPECT_TRUE(x.hasIcon(*window)); // set before the set-up, so by now
 
     x.requestClose(*window);
     EXPECT_EQ(game->waitForExit(2.0), std::optional<int>(0));
-    std::remove(errors.c_str());
 }
 
 TEST_F(ZymoraBinary, RunsSilentAndCoolWithoutAnAudioDevice) {
-    const std::string errors = scratchFile("stderr");
+    const ScratchFile errors("stderr");
     // Without ALSOFT_DRIVERS, OpenAL looks for real sound hardware, and this machine has none.
     std::optional<GameProcess> game;
     const std::optional<unsigned long> window =
-        startGame(game, ZYMORA_ROOT, errors, {{"ALSOFT_DRIVERS", std::nullopt}});
-    ASSERT_TRUE(window.has_value()) << readFile(errors);
+        startGame(game, ZYMORA_ROOT, errors.path, {{"ALSOFT_DRIVERS", std::nullopt}});
+    ASSERT_TRUE(window.has_value()) << readFile(errors.path);
     const sf::Clock played;
     sf::sleep(sf::seconds(5));
     x.requestClose(*window);
     ASSERT_EQ(game->waitForExit(5.0), std::optional<int>(0));
     const double seconds = played.getElapsedTime().asSeconds();
 
-    const std::size_t written = fs::file_size(errors);
+    const std::size_t written = fs::file_size(errors.path);
     std::cout << "stderr: " << written << " bytes; CPU: " << game->cpuSeconds() << " s in "
               << seconds << " s of play\n";
     RecordProperty("stderr_bytes", static_cast<int>(written));
     RecordProperty("cpu_milliseconds", static_cast<int>(game->cpuSeconds() * 1000));
-    EXPECT_LT(written, 10u * 1024u) << readFile(errors).substr(0, 2000);
+    EXPECT_LT(written, 10u * 1024u) << readFile(errors.path).substr(0, 2000);
     // Drawing the field 60 times a second in software costs something; a busy music thread would
     // add a whole core on top.
     EXPECT_LT(game->cpuSeconds(), 0.75 * seconds);
-    std::remove(errors.c_str());
 }
 
 TEST_F(ZymoraBinary, StopsWithOneClearLineWhenItsImagesAreMissing) {
     const PartialInstall install({"font", "song"});
-    const std::string errors = scratchFile("stderr");
-    GameProcess game(ZYMORA_BINARY, install.path(), errors);
+    const ScratchFile errors("stderr");
+    GameProcess game(ZYMORA_BINARY, install.path(), errors.path);
     const std::optional<int> exitCode = game.waitForExit(20.0);
     ASSERT_TRUE(exitCode.has_value()) << "still running without its images";
     EXPECT_NE(*exitCode, 0);
-    const std::string said = readFile(errors);
+    const std::string said = readFile(errors.path);
     EXPECT_NE(
         said.find("zymora: cannot load img/menu.png; start the game from the folder that holds "
                   "img/, font/ and song/\n"),
         std::string::npos)
         << said;
-    std::remove(errors.c_str());
 }
 
 TEST_F(ZymoraBinary, RunsOnWithoutItsFontMusicAndIcon) {
     const PartialInstall install({"img"});
     fs::remove(fs::path(install.path()) / "img" / "icon.png");
-    const std::string errors = scratchFile("stderr");
+    const ScratchFile errors("stderr");
     std::optional<GameProcess> game;
-    const std::optional<unsigned long> window = startGame(game, install.path(), errors);
-    ASSERT_TRUE(window.has_value()) << readFile(errors);
+    const std::optional<unsigned long> window = startGame(game, install.path(), errors.path);
+    ASSERT_TRUE(window.has_value()) << readFile(errors.path);
     EXPECT_GE(waitForField(*window, "field-without-font"), 0.8);
     EXPECT_TRUE(game->running());
     EXPECT_FALSE(x.hasIcon(*window));
     x.requestClose(*window);
-    EXPECT_EQ(game->waitForExit(2.0), std::optional<int>(0)) << readFile(errors);
-    std::remove(errors.c_str());
+    EXPECT_EQ(game->waitForExit(2.0), std::optional<int>(0)) << readFile(errors.path);
 }
 
 } // namespace
