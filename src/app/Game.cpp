@@ -3,6 +3,9 @@
 #include "app/Soundtrack.hpp"
 #include "app/WindowIcon.hpp"
 #include "assets/GameAssets.hpp"
+#include "assets/HitTests.hpp"
+#include "world/Colony.hpp"
+#include "world/NutrientField.hpp"
 
 #include <cmath>
 #include <cstdlib>
@@ -14,7 +17,9 @@ Game::Game() {
     std::srand(static_cast<unsigned>(std::time(nullptr)));
 }
 
-Game::~Game() = default;
+Game::~Game() {
+    releaseWorld();
+}
 
 bool Game::run() {
     if (!start()) {
@@ -68,18 +73,41 @@ bool Game::setUp() {
     background.setTexture(textureOf(*registry, key::background));
     glucose1Sprite.setTexture(textureOf(*registry, key::glucose1));
     glucose2Sprite.setTexture(textureOf(*registry, key::glucose2));
-    // The boss, the first nutrients and the first cell are placed next, in that order, once the
-    // world exists.
+    placeWorld();
     return true;
 }
 
-void Game::frame([[maybe_unused]] double frameTime) {
-    // The order matters: input, then the world's steps, then the picture of the result.
+void Game::placeWorld() {
+    const sf::Vector2f bossCorner(547.0f, 218.0f);
+    const sf::Vector2f lifeBarCorner(643.0f, 444.0f);
+    constexpr std::uint32_t cellsToHurtBoss = 20;
+
+    sf::Sprite bossSprite(textureOf(*registry, key::boss));
+    bossSprite.setPosition(bossCorner);
+    sf::Sprite lifeSprite(textureOf(*registry, key::lifeBoss));
+    lifeSprite.setPosition(lifeBarCorner);
+    boss = std::make_unique<Boss>(bossSprite, lifeSprite, cellsToHurtBoss);
+    bossRect = spriteRect(boss->getSprite());
+
+    // The first draws of rand in a play-through, in this order: a seed replays the same field.
+    placeInitialNutrients(*this);
+    placeFirstCell(*this);
+}
+
+void Game::frame(double frameTime) {
+    // The order matters: input, then the world's steps, then the picture, in which the boss's
+    // life, the cells and the divisions take their own steps as they are drawn.
     handleInput();
     if (closeRequested) {
         return; // the play-through ends at once
     }
-    drawScene();
+    if (boss && boss->life <= 0) {
+        won = true;
+    }
+    respawnNutrients(*this, frameTime);
+    updateNutrients(*this, frameTime);
+    updateColony(*this, frameTime);
+    drawScene(frameTime);
 }
 
 void Game::handleInput() {
@@ -89,10 +117,21 @@ void Game::handleInput() {
     }
 }
 
-void Game::drawScene() {
+void Game::drawScene(double frameTime) {
     window.clear(sf::Color::Black);
     // The field is opaque: copying it costs less than blending it, and looks the same.
     window.draw(background, sf::RenderStates(sf::BlendNone));
+    if (boss) {
+        stepBossLife(*boss, frameTime);
+        boss->draw(window);
+    }
+    // The count is taken first: the cell loop neither adds nor removes cells.
+    const std::size_t cellCount = cells.size();
+    for (std::size_t i = 0; i < cellCount; ++i) {
+        cells[i]->update(frameTime, *this);
+    }
+    drawNutrients(*this);
+    updateDivisions(*this, frameTime);
     window.display();
 }
 
@@ -113,6 +152,7 @@ void Game::handleEvent(const sf::Event& event) {
 }
 
 bool Game::finish() {
+    releaseWorld();
     // Nothing may go on pointing at the registry's textures once they are gone.
     divisions.clear();
     divisionTemplate = Animation();
@@ -122,6 +162,14 @@ bool Game::finish() {
     glucose2Sprite = sf::Sprite();
     registry.reset();
     return gameOver && !closeRequested;
+}
+
+void Game::releaseWorld() {
+    while (!cells.empty()) {
+        removeCell(*this, 0);
+    }
+    nutrients.clear();
+    boss.reset();
 }
 
 sf::Vector2i Game::pointerPosition() const {

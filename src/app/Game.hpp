@@ -3,6 +3,9 @@
 #include "assets/Animation.hpp"
 #include "assets/ResourceManager.hpp"
 #include "ui/HudTexts.hpp"
+#include "world/Boss.hpp"
+#include "world/Cell.hpp"
+#include "world/Nutrient.hpp"
 
 #include <SFML/Audio/Music.hpp>
 #include <SFML/Graphics.hpp>
@@ -50,6 +53,8 @@ class Game {
     sf::Sprite getGlucose1Sprite() const { return glucose1Sprite; }
 
     sf::RenderWindow window;
+    std::vector<std::unique_ptr<Cell>> cells;         // in order of creation, which matters
+    std::vector<std::unique_ptr<Nutrient>> nutrients; // the field's, in order of creation
     double atp = 100.0;
     double moveCost = 0.0; // ATP price of a move order to the pointer
     bool inMenu = false;
@@ -73,12 +78,14 @@ class Game {
     sf::Sprite glucose1Sprite;         // template for the glucose1 a cell releases
     sf::Sprite glucose2Sprite;         // template for the pieces of a digested lipid
     sf::Music music;
+    std::unique_ptr<Boss> boss;
 
     // Made by the set-up and kept until the play-through ends.
     std::unique_ptr<ResourceManager> registry;
     Animation divisionTemplate;
     HudTexts hud;
     sf::Sprite background;
+    sf::FloatRect bossRect; // taken once at set-up; no nutrient is ever placed over it
 
     bool closeRequested = false; // the player closed the window: the program ends
     bool assetsMissing = false;  // the set-up found an image missing and stopped
@@ -86,6 +93,9 @@ class Game {
   private:
     void openWindow();
     bool setUp();
+    void placeWorld();
     void handleInput();
-    void drawScene();
+    void drawScene(double frameTime);
+    // Cells first, while the lipids they hold still exist; then the nutrients and the boss.
+    void releaseWorld();
 };

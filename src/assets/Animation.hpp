@@ -46,4 +46,5 @@ class Animation {
     int current = 0;
     bool finished = false;    // set once the last frame has run its duration; never cleared
     bool cellExpired = false; // read only by the division that completes when this finishes
+    int daughters = 2;        // cells that division leaves; fewer only at the colony's cap
 };

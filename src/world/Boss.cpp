@@ -1,0 +1,32 @@
+#include "world/Boss.hpp"
+
+#include <SFML/Graphics/RectangleShape.hpp>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+constexpr float barMarginPx = 2.0f;
+constexpr double msPerLifePoint = 100.0;
+} // namespace
+
+Boss::Boss(sf::Sprite sprite, sf::Sprite lifeSprite, std::uint32_t cellsNeeded)
+    : sprite(std::move(sprite)), lifeSprite(std::move(lifeSprite)), cellsNeeded(cellsNeeded) {}
+
+void Boss::draw(sf::RenderTarget& target) const {
+    target.draw(sprite);
+    target.draw(lifeSprite);
+    // Past zero the bar stays empty rather than growing out of its frame to the left.
+    sf::RectangleShape bar({static_cast<float>(std::max(life, 0)),
+                            static_cast<float>(lifeSprite.getTextureRect().height -
+                                               2 * static_cast<int>(barMarginPx))});
+    bar.setPosition(lifeSprite.getPosition() + sf::Vector2f(barMarginPx, barMarginPx));
+    bar.setFillColor(sf::Color::Red);
+    target.draw(bar);
+}
+
+void stepBossLife(Boss& boss, double frameTime) {
+    if (boss.touchingCells >= boss.cellsNeeded) {
+        boss.life = static_cast<std::int32_t>(boss.life - frameTime / msPerLifePoint);
+    }
+}

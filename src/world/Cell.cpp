@@ -1,0 +1,161 @@
+#include "world/Cell.hpp"
+
+#include "app/Game.hpp"
+#include "assets/HitTests.hpp"
+
+#include <SFML/Graphics/Text.hpp>
+
+#include <cmath>
+#include <string>
+#include <utility>
+
+namespace {
+// One sixtieth of a second in single precision: with it a cell makes about 10 px per frame at 60
+// frames a second, the speed the game was tuned with.
+constexpr double stepFactor = static_cast<double>(static_cast<float>(1.0 / 60.0));
+static_assert(stepFactor == 0.01666666753590107);
+constexpr double speedScale = 0.01;
+
+constexpr int carriedSlotPx = 15; // diagonal spacing of the nutrients a cell carries
+constexpr double glucose1Atp = 30.0;
+constexpr unsigned lifeLabelSize = 12;
+
+sf::Vector2i sizeOf(const sf::Sprite& sprite) {
+    return {sprite.getTextureRect().width, sprite.getTextureRect().height};
+}
+
+// Still short of the target along one axis, judged by the heading of the last order.
+bool stillMoving(bool headingForward, float position, float target) {
+    return headingForward ? position < target : position > target;
+}
+} // namespace
+
+Cell::Cell(sf::Sprite sprite, const sf::Texture* normalTexture, const sf::Texture* selectedTexture,
+           double life)
+    : sprite(std::move(sprite)), normalTexture(normalTexture), selectedTexture(selectedTexture),
+      target(this->sprite.getPosition()), life(life) {}
+
+void Cell::setSelected(bool isSelected) {
+    selected = isSelected;
+    const sf::Texture* look = isSelected ? selectedTexture : normalTexture;
+    if (look) {
+        sprite.setTexture(*look); // keeps the texture rectangle
+    }
+}
+
+void Cell::setTarget(int x, int y) {
+    const sf::Vector2f p = getPosition();
+    const sf::Vector2i size = sizeOf(sprite);
+    target = {static_cast<float>(x - size.x / 2), static_cast<float>(y - size.y / 2)};
+
+    const float dx = target.x - p.x;
+    const float dy = target.y - p.y;
+    const float sumOfSquares = dx * dx + dy * dy;
+    const float distance = static_cast<float>(std::sqrt(static_cast<double>(sumOfSquares)));
+    if (distance == 0.0f) {
+        velocity = {0.0f, 0.0f};
+    } else {
+        const double d = distance;
+        velocity.x =
+            static_cast<float>((static_cast<double>(target.x) - p.x) / d / stepFactor * speedScale);
+        velocity.y =
+            static_cast<float>((static_cast<double>(target.y) - p.y) / d / stepFactor * speedScale);
+    }
+    headingRight = target.x > p.x;
+    headingDown = target.y > p.y;
+}
+
+void Cell::update(double frameTime, Game& game) {
+    // The carried nutrients take the position from before this frame's step: they trail by one.
+    digestCarried(frameTime, getPosition(), game);
+    life -= frameTime / 1000.0;
+
+    const sf::Vector2f p = getPosition();
+    if (stillMoving(headingRight, p.x, target.x) || stillMoving(headingDown, p.y, target.y)) {
+        // Both axes step, also one already at its target, until the other gets there too.
+        sprite.setPosition(static_cast<float>(p.x + static_cast<double>(velocity.x) * frameTime),
+                           static_cast<float>(p.y + static_cast<double>(velocity.y) * frameTime));
+        checkContacts(game);
+        moving = true;
+    } else if (selected && moving) {
+        setSelected(false);
+        target = getPosition();
+        velocity = {0.0f, 0.0f};
+        moving = false;
+    }
+
+    game.window.draw(sprite);
+    drawLifeLabel(game);
+}
+
+void Cell::digestCarried(double frameTime, const sf::Vector2f& position, Game& game) {
+    int slot = 0;
+    // The length is read afresh on every turn: pieces appended here are placed, advanced and drawn
+    // in this same pass.
+    for (std::size_t i = 0; i < absorbed.size();) {
+        Nutrient& nutrient = *absorbed[i];
+        if (!nutrient.digested) {
+            nutrient.sprite.setPosition(position.x + static_cast<float>(slot),
+                                        position.y + static_cast<float>(slot));
+            nutrient.update(frameTime);
+            game.window.draw(nutrient.sprite);
+            slot += carriedSlotPx;
+            ++i;
+            continue;
+        }
+        // Digested in an earlier frame: it pays or breaks up now, and leaves no gap in the chain.
+        if (nutrient.yield == 1) {
+            game.atp += glucose1Atp;
+        } else {
+            const std::uint32_t pieces = nutrient.yield;
+            for (std::uint32_t piece = 0; piece < pieces; ++piece) {
+                absorbed.push_back(makeNutrient(NutrientKind::Glucose1, game.getGlucose1Sprite()));
+            }
+        }
+        absorbed.erase(absorbed.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+void Cell::checkContacts(Game& game) {
+    const sf::FloatRect body = spriteRect(sprite);
+    for (std::size_t i = 0; i < game.nutrients.size();) {
+        Nutrient& nutrient = *game.nutrients[i];
+        const bool overlap = rectsOverlap(spriteRect(nutrient.sprite), body);
+        if (overlap && nutrient.mode == Nutrient::Absorb) {
+            // The object itself moves into the cell; the one behind it is visited next.
+            absorbed.push_back(std::move(game.nutrients[i]));
+            game.nutrients.erase(game.nutrients.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        if (overlap && nutrient.mode == Nutrient::Attach && !attached) {
+            nutrient.attachedCells.push_back(this);
+            attached = true;
+            attachedTo = &nutrient;
+        } else if (!overlap && attached && attachedTo == &nutrient) {
+            nutrient.detach(this);
+        }
+        ++i;
+    }
+
+    if (!game.boss) {
+        return;
+    }
+    const bool onBoss = rectsOverlap(spriteRect(game.boss->getSprite()), body);
+    if (onBoss && !touchingBoss) {
+        ++game.boss->touchingCells;
+        touchingBoss = true;
+    } else if (!onBoss && touchingBoss) {
+        --game.boss->touchingCells;
+        touchingBoss = false;
+    }
+}
+
+void Cell::drawLifeLabel(Game& game) {
+    const sf::Vector2f p = getPosition();
+    const sf::Vector2i size = sizeOf(sprite);
+    // Truncation toward zero: 0.7 s reads 0, and a life just under zero reads 0 too, not -0.
+    sf::Text label(std::to_string(static_cast<long long>(life)), game.font, lifeLabelSize);
+    label.setFillColor(sf::Color::White);
+    label.setPosition(p.x + static_cast<float>(size.x / 2), p.y + static_cast<float>(size.y / 2));
+    game.window.draw(label);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <SFML/System/Vector2.hpp>
+
+#include <cstddef>
+
+class Game;
+
+// The colony as a whole: its first cell, upkeep, expiry, division, and the one way out of it.
+
+// Live cells plus the daughters that running divisions will bring never pass this: a line of
+// expired cells doubles every 11 seconds or so and would otherwise swamp memory and the frame.
+constexpr std::size_t colonyCap = 1000;
+
+// Live cells plus the daughters promised by running divisions.
+std::size_t colonySize(const Game& game);
+
+// Appends a new resting, unselected cell with the "cell1" look at position.
+void addCell(Game& game, const sf::Vector2f& position, double lifeSeconds);
+
+// The set-up's one cell: y = rand() % 768 drawn first, then x = rand() % 1366, then a life of
+// rand() % 50 + 50 seconds.
+void placeFirstCell(Game& game);
+
+// The only way a cell leaves the game. It lets go of its lipid and comes off the boss's count
+// first, so neither ever counts a cell that is gone; then it is destroyed with what it carries.
+void removeCell(Game& game, std::size_t index);
+
+// Each cell pays 1 ATP per second of frameTime; a cell at or below zero life expires; every cell
+// that is expired or flagged to divide is replaced by a division animation at its corner.
+void updateColony(Game& game, double frameTime);
+
+// Plays the running division animations; one that finished in an earlier frame is replaced,
+// undrawn, by its daughters: one at its corner, one 44/46 px down and to the right. Their life is
+// rand() % 50 + 50 seconds (always drawn), or 10 seconds when the parent had expired.
+void updateDivisions(Game& game, double frameTime);

@@ -1,0 +1,85 @@
+#include "world/Nutrient.hpp"
+
+#include "assets/GameAssets.hpp"
+#include "world/Cell.hpp"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+constexpr double glucose1DigestMs = 1000.0;
+constexpr double glucose2DigestMs = 2000.0;
+constexpr double glucose3DigestMs = 5000.0;
+constexpr double lipid1DigestMs = 5000.0;
+} // namespace
+
+Nutrient::Nutrient(sf::Sprite sprite, std::uint32_t yield, std::int32_t mode, double time,
+                   std::uint32_t cellsRequired)
+    : sprite(std::move(sprite)), yield(yield), mode(mode), timeLeft(time),
+      cellsRequired(cellsRequired) {}
+
+void Nutrient::update(double frameTime) {
+    if (mode == Attach && attachedCells.size() < cellsRequired) {
+        return; // a lipid waits, keeping its time, until enough cells hold it
+    }
+    timeLeft -= frameTime;
+    if (timeLeft <= 0.0) {
+        digested = true;
+    }
+}
+
+void Nutrient::detach(Cell* cell) {
+    const auto entry = std::find(attachedCells.begin(), attachedCells.end(), cell);
+    if (entry == attachedCells.end()) {
+        return;
+    }
+    cell->attachedTo = nullptr;
+    cell->attached = false;
+    attachedCells.erase(entry);
+}
+
+void Nutrient::releaseAll() {
+    for (Cell* cell : attachedCells) {
+        cell->attachedTo = nullptr;
+        cell->attached = false;
+    }
+    attachedCells.clear();
+}
+
+Glucose1::Glucose1(sf::Sprite sprite)
+    : Nutrient(std::move(sprite), 1, Absorb, glucose1DigestMs, 1) {}
+Glucose2::Glucose2(sf::Sprite sprite)
+    : Nutrient(std::move(sprite), 3, Absorb, glucose2DigestMs, 2) {}
+Glucose3::Glucose3(sf::Sprite sprite)
+    : Nutrient(std::move(sprite), 7, Absorb, glucose3DigestMs, 3) {}
+Lipid1::Lipid1(sf::Sprite sprite) : Nutrient(std::move(sprite), 6, Attach, lipid1DigestMs, 5) {}
+
+const char* textureKeyOf(NutrientKind kind) {
+    switch (kind) {
+    case NutrientKind::Glucose1:
+        return key::glucose1;
+    case NutrientKind::Glucose2:
+        return key::glucose2;
+    case NutrientKind::Glucose3:
+        return key::glucose3;
+    case NutrientKind::Lipid1:
+        break;
+    }
+    return key::lipid1;
+}
+
+std::unique_ptr<Nutrient> makeNutrient(NutrientKind kind, sf::Sprite sprite) {
+    // Copying the kind into a plain Nutrient keeps destruction through Nutrient sound without a
+    // virtual destructor; the kinds add no data, so nothing is lost.
+    switch (kind) {
+    case NutrientKind::Glucose1:
+        return std::make_unique<Nutrient>(Glucose1(std::move(sprite)));
+    case NutrientKind::Glucose2:
+        return std::make_unique<Nutrient>(Glucose2(std::move(sprite)));
+    case NutrientKind::Glucose3:
+        return std::make_unique<Nutrient>(Glucose3(std::move(sprite)));
+    case NutrientKind::Lipid1:
+        break;
+    }
+    return std::make_unique<Nutrient>(Lipid1(std::move(sprite)));
+}
