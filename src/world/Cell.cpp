@@ -153,9 +153,12 @@ void Cell::checkContacts(Game& game) {
 void Cell::drawLifeLabel(Game& game) {
     const sf::Vector2f p = getPosition();
     const sf::Vector2i size = sizeOf(sprite);
-    // Truncation toward zero: 0.7 s reads 0, and a life just under zero reads 0 too, not -0.
-    sf::Text label(std::to_string(static_cast<long long>(life)), game.font, lifeLabelSize);
+    sf::Text label(lifeLabel(life), game.font, lifeLabelSize);
     label.setFillColor(sf::Color::White);
     label.setPosition(p.x + static_cast<float>(size.x / 2), p.y + static_cast<float>(size.y / 2));
     game.window.draw(label);
+}
+
+std::string lifeLabel(double life) {
+    return std::to_string(static_cast<long long>(life));
 }

@@ -6,6 +6,7 @@
 #include <SFML/Graphics/Texture.hpp>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class Game;
@@ -61,3 +62,7 @@ class Cell {
     void digestCarried(double frameTime, const sf::Vector2f& position, Game& game);
     void drawLifeLabel(Game& game);
 };
+
+// The whole seconds shown on a cell: truncated toward zero, so 0.7 reads "0", 49.98 reads "49"
+// and a life just below zero still reads "0".
+std::string lifeLabel(double life);

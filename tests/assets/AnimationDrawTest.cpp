@@ -45,4 +45,12 @@ TEST(AnimationDraw, DrawsEachCallsFrameAtTheAnimationsPosition) {
     EXPECT_EQ(drawn, expected);
 }
 
+TEST(AnimationDraw, AnEmptyAnimationPlaysNothing) {
+    Animation empty;
+    sf::RenderTexture neverDrawnInto; // not created: drawing into it would fail loudly
+    empty.play(16, neverDrawnInto);
+    EXPECT_FALSE(empty.finished);
+    EXPECT_EQ(empty.current, 0);
+}
+
 } // namespace

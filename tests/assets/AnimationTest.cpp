@@ -1,6 +1,5 @@
 #include "assets/Animation.hpp"
 
-#include <SFML/Graphics/RenderTexture.hpp>
 #include <gtest/gtest.h>
 
 namespace {
@@ -114,14 +113,6 @@ TEST(Animation, CopiesPlayIndependently) {
     EXPECT_EQ(copy.current, 2);
     EXPECT_EQ(original.current, 0);
     EXPECT_EQ(original.elapsed, 0.0);
-}
-
-TEST(Animation, AnEmptyAnimationPlaysNothing) {
-    Animation empty;
-    sf::RenderTexture neverDrawnInto; // not created: drawing into it would fail loudly
-    empty.play(16, neverDrawnInto);
-    EXPECT_FALSE(empty.finished);
-    EXPECT_EQ(empty.current, 0);
 }
 
 } // namespace

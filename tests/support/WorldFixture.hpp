@@ -1,0 +1,70 @@
+#pragma once
+
+#include "app/Game.hpp"
+#include "assets/GameAssets.hpp"
+#include "world/Colony.hpp"
+#include "world/NutrientField.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+// A play-through set up in a real window with a known seed, then emptied, so that each test
+// builds the small world it needs and drives it frame by frame with fixed frame times. Run from
+// the repository root.
+class WorldTest : public ::testing::Test {
+  protected:
+    static constexpr unsigned seed = 20261215;
+    static constexpr double frameMs = 16.0;
+    // Far outside the boss at (547, 218)-(843, 528), for cells that must not touch it.
+    static constexpr float clearX = 100.0f;
+    static constexpr float clearY = 100.0f;
+
+    void SetUp() override {
+        std::srand(seed);
+        ASSERT_TRUE(game.start());
+        game.window.setFramerateLimit(0); // tests need not wait for the screen
+        while (!game.cells.empty()) {
+            removeCell(game, 0);
+        }
+        game.nutrients.clear();
+    }
+
+    // No respawn comes in the way of a scenario that does not ask for one.
+    void holdRespawns() {
+        for (double* countdown : {&game.glucose1Countdown, &game.glucose2Countdown,
+                                  &game.glucose3Countdown, &game.lipid1Countdown}) {
+            *countdown = 1e12;
+        }
+    }
+
+    // The world runs on without pictures: drawing into a closed window does nothing, so long runs
+    // of big colonies take seconds instead of minutes of software rendering.
+    void stopDrawing() { game.window.close(); }
+
+    Cell& cellAt(float x, float y, double life = 99.0) {
+        addCell(game, {x, y}, life);
+        return *game.cells.back();
+    }
+
+    Nutrient& nutrientAt(NutrientKind kind, float x, float y) {
+        sf::Sprite sprite(textureOf(*game.registry, textureKeyOf(kind)));
+        sprite.setPosition(x, y);
+        game.nutrients.push_back(makeNutrient(kind, sprite));
+        return *game.nutrients.back();
+    }
+
+    void runFrames(int count, double frameTime = frameMs) {
+        for (int i = 0; i < count; ++i) {
+            game.frame(frameTime);
+        }
+    }
+
+    // Orders the cell so that its corner heads for (x, y).
+    static void sendCornerTo(Cell& cell, int x, int y) {
+        const sf::IntRect size = cell.sprite.getTextureRect();
+        cell.setTarget(x + size.width / 2, y + size.height / 2);
+    }
+
+    Game game;
+};
