@@ -139,9 +139,9 @@ TEST_F(ZymoraBinary, RunsSilentAndCoolWithoutAnAudioDevice) {
     RecordProperty("stderr_bytes", static_cast<int>(written));
     RecordProperty("cpu_milliseconds", static_cast<int>(game->cpuSeconds() * 1000));
     EXPECT_LT(written, 10u * 1024u) << readFile(errors.path).substr(0, 2000);
-    // Drawing the field 60 times a second in software costs something; a busy music thread would
-    // add a whole core on top.
-    EXPECT_LT(game->cpuSeconds(), 0.75 * seconds);
+    // Drawing the world 60 times a second in software costs about half a core, and most of one in
+    // the sanitizer build; a busy music thread would add a whole core on top.
+    EXPECT_LT(game->cpuSeconds(), 1.25 * seconds);
 }
 
 TEST_F(ZymoraBinary, StopsWithOneClearLineWhenItsImagesAreMissing) {
