@@ -120,6 +120,51 @@ TEST_F(ZymoraBinary, OpensItsWindowDrawsTheFieldAndClosesWithExitCodeZero) {
     EXPECT_EQ(game->waitForExit(2.0), std::optional<int>(0));
 }
 
+TEST_F(ZymoraBinary, ShowsTheBossWithItsFullLifeBar) {
+    const ScratchFile errors("stderr");
+    std::optional<GameProcess> game;
+    const std::optional<unsigned long> window = startGame(game, ZYMORA_ROOT, errors.path);
+    ASSERT_TRUE(window.has_value()) << readFile(errors.path);
+    ASSERT_GE(waitForField(*window, "boss"), 0.5);
+    const sf::Image shot = x.capture(*window);
+
+    // The bar: 100 red pixels inside the frame at (643, 444), 2 px in from its left edge. The
+    // first cell stands at random and may cover some of them with its green or its white label.
+    const sf::Color red(255, 0, 0);
+    const auto redOrCell = [&](const sf::Color& pixel) {
+        return pixel == red || pixel.g > pixel.r || (pixel.r > 180 && pixel.g > 180);
+    };
+    const unsigned barRow = 444 + 7;
+    EXPECT_NE(shot.getPixel(643 + 1, barRow), red);
+    int redPixels = 0;
+    for (unsigned x = 645; x < 745; ++x) {
+        ASSERT_TRUE(redOrCell(shot.getPixel(x, barRow))) << "x " << x;
+        redPixels += shot.getPixel(x, barRow) == red ? 1 : 0;
+    }
+    EXPECT_GT(redPixels, 100 - 68);
+    EXPECT_NE(shot.getPixel(745, barRow), red);
+
+    // The boss itself at (547, 218): opaque pixels of its image show unchanged.
+    sf::Image boss;
+    ASSERT_TRUE(boss.loadFromFile(std::string(ZYMORA_ROOT) + "/img/boss.png"));
+    int same = 0;
+    int opaque = 0;
+    for (unsigned y = 0; y < boss.getSize().y; y += 7) {
+        for (unsigned x = 0; x < boss.getSize().x; x += 7) {
+            if (boss.getPixel(x, y).a == 255) {
+                ++opaque;
+                same += shot.getPixel(547 + x, 218 + y) == boss.getPixel(x, y) ? 1 : 0;
+            }
+        }
+    }
+    ASSERT_GT(opaque, 500);
+    // Only the bar, a nutrient or the cell may lie over it.
+    EXPECT_GT(same, opaque * 9 / 10);
+
+    x.requestClose(*window);
+    EXPECT_EQ(game->waitForExit(2.0), std::optional<int>(0));
+}
+
 TEST_F(ZymoraBinary, RunsSilentAndCoolWithoutAnAudioDevice) {
     const ScratchFile errors("stderr");
     // Without ALSOFT_DRIVERS, OpenAL looks for real sound hardware, and this machine has none.
