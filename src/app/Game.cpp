@@ -95,29 +95,16 @@ void Game::placeWorld() {
 }
 
 void Game::frame(double frameTime) {
-    // The order matters: input, then the world's steps, then the picture, in which the boss's
-    // life, the cells and the divisions take their own steps as they are drawn.
+    // The order matters: each step sees the world as the steps before it left it, and the boss,
+    // the cells and the divisions take their steps as they are drawn.
     handleInput();
     if (closeRequested) {
         return; // the play-through ends at once
     }
-    if (boss && boss->life <= 0) {
-        won = true;
-    }
+    won = won || (boss && boss->life <= 0);
     respawnNutrients(*this, frameTime);
     updateNutrients(*this, frameTime);
     updateColony(*this, frameTime);
-    drawScene(frameTime);
-}
-
-void Game::handleInput() {
-    sf::Event event;
-    while (window.pollEvent(event)) {
-        handleEvent(event);
-    }
-}
-
-void Game::drawScene(double frameTime) {
     window.clear(sf::Color::Black);
     // The field is opaque: copying it costs less than blending it, and looks the same.
     window.draw(background, sf::RenderStates(sf::BlendNone));
@@ -125,14 +112,17 @@ void Game::drawScene(double frameTime) {
         stepBossLife(*boss, frameTime);
         boss->draw(window);
     }
-    // The count is taken first: the cell loop neither adds nor removes cells.
-    const std::size_t cellCount = cells.size();
-    for (std::size_t i = 0; i < cellCount; ++i) {
-        cells[i]->update(frameTime, *this);
-    }
+    updateCells(*this, frameTime);
     drawNutrients(*this);
     updateDivisions(*this, frameTime);
     window.display();
+}
+
+void Game::handleInput() {
+    sf::Event event;
+    while (window.pollEvent(event)) {
+        handleEvent(event);
+    }
 }
 
 void Game::handleEvent(const sf::Event& event) {

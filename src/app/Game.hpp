@@ -95,7 +95,6 @@ class Game {
     bool setUp();
     void placeWorld();
     void handleInput();
-    void drawScene(double frameTime);
     // Cells first, while the lipids they hold still exist; then the nutrients and the boss.
     void releaseWorld();
 };

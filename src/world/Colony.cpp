@@ -95,6 +95,12 @@ void updateColony(Game& game, double frameTime) {
     }
 }
 
+void updateCells(Game& game, double frameTime) {
+    for (const auto& cell : game.cells) {
+        cell->update(frameTime, game);
+    }
+}
+
 void updateDivisions(Game& game, double frameTime) {
     for (std::size_t i = 0; i < game.divisions.size();) {
         Animation& division = game.divisions[i];

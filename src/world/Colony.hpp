@@ -30,6 +30,9 @@ void removeCell(Game& game, std::size_t index);
 // that is expired or flagged to divide is replaced by a division animation at its corner.
 void updateColony(Game& game, double frameTime);
 
+// Updates and draws every cell, front to back. Cells neither join nor leave the list meanwhile.
+void updateCells(Game& game, double frameTime);
+
 // Plays the running division animations; one that finished in an earlier frame is replaced,
 // undrawn, by its daughters: one at its corner, one 44/46 px down and to the right. Their life is
 // rand() % 50 + 50 seconds (always drawn), or 10 seconds when the parent had expired.
