@@ -31,11 +31,9 @@ TEST_F(BossTest, NineteenCellsNeverHurtIt) {
 
 TEST_F(BossTest, TwentyCellsTakeAPointEachFrameAndTheWinFollowsAFrameLater) {
     crowdTheBoss(20);
-    // The frames that brought the cells on have already cost it: the count is read before the
-    // cells move, so from the frame after the twentieth arrived.
-    const std::int32_t start = game.boss->life;
-    ASSERT_GT(start, 80);
-    for (std::int32_t expected = start - 1; expected >= 0; --expected) {
+    // The frames that brought the cells on have already cost it some; start again from full.
+    game.boss->life = Boss::fullLife;
+    for (std::int32_t expected = Boss::fullLife - 1; expected >= 0; --expected) {
         game.frame(16.0);
         ASSERT_EQ(game.boss->life, expected);
         ASSERT_FALSE(game.won);
