@@ -4,8 +4,12 @@
 #include "app/WindowIcon.hpp"
 #include "assets/GameAssets.hpp"
 #include "assets/HitTests.hpp"
+#include "ui/CellMenu.hpp"
+#include "ui/EndScreens.hpp"
+#include "ui/Hud.hpp"
 #include "world/Colony.hpp"
 #include "world/NutrientField.hpp"
+#include "world/PlayerCommands.hpp"
 
 #include <cmath>
 #include <cstdlib>
@@ -105,6 +109,7 @@ void Game::frame(double frameTime) {
     respawnNutrients(*this, frameTime);
     updateNutrients(*this, frameTime);
     updateColony(*this, frameTime);
+    testGameOver(*this);
     window.clear(sf::Color::Black);
     // The field is opaque: copying it costs less than blending it, and looks the same.
     window.draw(background, sf::RenderStates(sf::BlendNone));
@@ -115,6 +120,8 @@ void Game::frame(double frameTime) {
     updateCells(*this, frameTime);
     drawNutrients(*this);
     updateDivisions(*this, frameTime);
+    drawHud(*this, frameTime);
+    drawEndImage(*this);
     window.display();
 }
 
@@ -131,9 +138,29 @@ void Game::handleEvent(const sf::Event& event) {
         closeRequested = true;
         window.close(); // events still queued go with the window
         break;
+    case sf::Event::MouseMoved:
+        if (gameOver) {
+            break; // a lost game takes nothing but a right press and a close request
+        }
+        if (inMenu) {
+            highlightMenuEntry(*this);
+        } else {
+            priceMove(*this);
+        }
+        break;
     case sf::Event::MouseButtonPressed:
-        if (event.mouseButton.button == sf::Mouse::Right && gameOver) {
-            window.close(); // the frame runs to its end; then a fresh play-through follows
+        if (event.mouseButton.button == sf::Mouse::Left && !gameOver) {
+            if (inMenu) {
+                chooseMenuEntry(*this);
+            } else {
+                orderOrSelect(*this);
+            }
+        } else if (event.mouseButton.button == sf::Mouse::Right) {
+            if (gameOver) {
+                window.close(); // the frame runs to its end; then a fresh play-through follows
+            } else {
+                openCellMenu(*this);
+            }
         }
         break;
     default:

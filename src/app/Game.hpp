@@ -3,6 +3,7 @@
 #include "assets/Animation.hpp"
 #include "assets/ResourceManager.hpp"
 #include "ui/HudTexts.hpp"
+#include "ui/TimedText.hpp"
 #include "world/Boss.hpp"
 #include "world/Cell.hpp"
 #include "world/Nutrient.hpp"
@@ -61,8 +62,12 @@ class Game {
     sf::Sprite menuSprite;
     sf::IntRect menuRectM; // the menu's divide entry
     sf::IntRect menuRectA; // the menu's remove entry
-    int menuHover = 0;     // 0 none, 1 divide, 2 remove
+    // The cell the open menu acts on; not owned, and cleared by removeCell when the cell leaves,
+    // so the world may run on under the menu without it ever reaching another cell or none.
+    Cell* targetCell = nullptr;
+    int menuHover = 0; // 0 none, 1 divide, 2 remove
     std::vector<Animation> divisions;
+    std::vector<TimedText> messages; // newest last
     sf::Font font;
     bool gameOver = false; // never cleared within a play-through
     bool won = false;      // never cleared within a play-through

@@ -2,6 +2,7 @@
 
 #include "app/Game.hpp"
 #include "assets/HitTests.hpp"
+#include "world/Distance.hpp"
 
 #include <SFML/Graphics/Text.hpp>
 
@@ -35,6 +36,12 @@ Cell::Cell(sf::Sprite sprite, const sf::Texture* normalTexture, const sf::Textur
     : sprite(std::move(sprite)), normalTexture(normalTexture), selectedTexture(selectedTexture),
       target(this->sprite.getPosition()), life(life) {}
 
+bool Cell::contains(const Outline& outline, const sf::Vector2i& point) const {
+    const sf::Vector2f corner = getPosition();
+    return pointInOutline(point.x, point.y, static_cast<int>(corner.x), static_cast<int>(corner.y),
+                          outline);
+}
+
 void Cell::setSelected(bool isSelected) {
     selected = isSelected;
     const sf::Texture* look = isSelected ? selectedTexture : normalTexture;
@@ -50,8 +57,7 @@ void Cell::setTarget(int x, int y) {
 
     const float dx = target.x - p.x;
     const float dy = target.y - p.y;
-    const float sumOfSquares = dx * dx + dy * dy;
-    const float distance = static_cast<float>(std::sqrt(static_cast<double>(sumOfSquares)));
+    const float distance = gameDistance(dx, dy);
     if (distance == 0.0f) {
         velocity = {0.0f, 0.0f};
     } else {

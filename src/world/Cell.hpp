@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assets/Outline.hpp"
 #include "world/Nutrient.hpp"
 
 #include <SFML/Graphics/Sprite.hpp>
@@ -23,6 +24,10 @@ class Cell {
     Cell& operator=(const Cell&) = delete;
 
     sf::Vector2f getPosition() const { return sprite.getPosition(); }
+
+    // Whether point lies inside outline placed at the cell's corner truncated toward zero: what
+    // counts as a click on the cell.
+    bool contains(const Outline& outline, const sf::Vector2i& point) const;
 
     // Shows the selected or the normal look; the texture rectangle stays as it is.
     void setSelected(bool selected);

@@ -75,6 +75,9 @@ void removeCell(Game& game, std::size_t index) {
         --game.boss->touchingCells;
         cell.touchingBoss = false;
     }
+    if (game.targetCell == &cell) {
+        game.targetCell = nullptr; // the menu has nothing left to act on
+    }
     game.cells.erase(game.cells.begin() + static_cast<std::ptrdiff_t>(index));
 }
 

@@ -22,8 +22,9 @@ void addCell(Game& game, const sf::Vector2f& position, double lifeSeconds);
 // rand() % 50 + 50 seconds.
 void placeFirstCell(Game& game);
 
-// The only way a cell leaves the game. It lets go of its lipid and comes off the boss's count
-// first, so neither ever counts a cell that is gone; then it is destroyed with what it carries.
+// The only way a cell leaves the game. It lets go of its lipid, comes off the boss's count and
+// unbinds the menu first, so none of them ever reaches a cell that is gone; then it is destroyed
+// with what it carries.
 void removeCell(Game& game, std::size_t index);
 
 // Each cell pays 1 ATP per second of frameTime; a cell at or below zero life expires; every cell

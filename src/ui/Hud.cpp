@@ -1,0 +1,60 @@
+#include "ui/Hud.hpp"
+
+#include "app/Game.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+constexpr double messageMs = 1500.0;
+constexpr float messageAbovePointerPx = 20.0f;
+constexpr double scoreUnitMs = 10.0;
+
+bool anyCellSelected(const Game& game) {
+    return std::any_of(game.cells.begin(), game.cells.end(),
+                       [](const std::unique_ptr<Cell>& cell) { return cell->selected; });
+}
+
+void drawMessages(Game& game, double frameTime) {
+    for (std::size_t i = 0; i < game.messages.size();) {
+        TimedText& message = game.messages[i];
+        const sf::Vector2i pointer = game.pointerPosition();
+        message.text.setPosition(static_cast<float>(pointer.x),
+                                 static_cast<float>(pointer.y) - messageAbovePointerPx);
+        message.remaining -= frameTime;
+        if (message.remaining < 0.0) {
+            game.messages.erase(game.messages.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            game.window.draw(message.text);
+            ++i;
+        }
+    }
+}
+} // namespace
+
+std::int32_t scoreAfterFrame(std::int32_t score, double frameTime) {
+    constexpr double lowest = std::numeric_limits<std::int32_t>::min();
+    constexpr double largest = std::numeric_limits<std::int32_t>::max();
+    const double sum = static_cast<double>(score) + std::trunc(frameTime / scoreUnitMs);
+    return static_cast<std::int32_t>(std::clamp(sum, lowest, largest));
+}
+
+void showNotEnoughAtp(Game& game) {
+    game.messages.emplace_back(game.hud.message, messageMs);
+}
+
+void drawHud(Game& game, double frameTime) {
+    game.hud.atp.setString(atpLabel(game.atp));
+    game.window.draw(game.hud.atp);
+    if (game.inMenu) {
+        game.window.draw(game.menuSprite);
+    }
+    if (anyCellSelected(game)) {
+        game.window.draw(game.hud.cost);
+    }
+    drawMessages(game, frameTime);
+    game.score = scoreAfterFrame(game.score, frameTime);
+    game.hud.score.setString(scoreLabel(game.score));
+    game.window.draw(game.hud.score);
+}
