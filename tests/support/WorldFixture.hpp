@@ -60,6 +60,41 @@ class WorldTest : public ::testing::Test {
         }
     }
 
+    // Puts the pointer on a window pixel, as the player's hand would, and drops the motion event
+    // the X server reports for it, so the game sees exactly the events a test hands it.
+    void pointTo(int x, int y) {
+        sf::Mouse::setPosition({x, y}, game.window);
+        (void)sf::Mouse::getPosition(game.window); // a round trip: the motion event is in by now
+        for (sf::Event ignored; game.window.pollEvent(ignored);) {
+        }
+    }
+
+    void movePointer(int x, int y) {
+        pointTo(x, y);
+        sf::Event event;
+        event.type = sf::Event::MouseMoved;
+        event.mouseMove = {x, y};
+        game.handleEvent(event);
+    }
+
+    void press(sf::Mouse::Button button, int x, int y) {
+        pointTo(x, y);
+        sf::Event event;
+        event.type = sf::Event::MouseButtonPressed;
+        event.mouseButton = {button, x, y};
+        game.handleEvent(event);
+    }
+    void leftPress(int x, int y) { press(sf::Mouse::Left, x, y); }
+    void rightPress(int x, int y) { press(sf::Mouse::Right, x, y); }
+
+    // What the last frame drew. The software renderer keeps it in the back buffer after display.
+    sf::Image lastFrame() {
+        sf::Texture texture;
+        texture.create(windowWidth, windowHeight);
+        texture.update(game.window);
+        return texture.copyToImage();
+    }
+
     // Orders the cell so that its corner heads for (x, y).
     static void sendCornerTo(Cell& cell, int x, int y) {
         const sf::IntRect size = cell.sprite.getTextureRect();

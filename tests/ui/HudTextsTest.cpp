@@ -1,4 +1,5 @@
 #include "ui/HudTexts.hpp"
+#include "ui/Hud.hpp"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,53 @@ TEST(HudTexts, StartWithTheirSizesPlacesAndStrings) {
         EXPECT_EQ(c.text.getFillColor(), sf::Color::White) << c.name;
         EXPECT_EQ(c.text.getStyle(), sf::Text::Regular) << c.name;
         EXPECT_EQ(c.text.getFont(), &font) << c.name;
+    }
+}
+
+TEST(HudTexts, NumbersAreTruncatedTowardZeroAndPlainlyWritten) {
+    const struct {
+        double amount;
+        const char* atp;
+        const char* cost;
+    } cases[] = {
+        {100.0, "ATP: 100", "cost 100"},
+        {12.9, "ATP: 12", "cost 12"},
+        {37.9, "ATP: 37", "cost 37"},
+        {0.4, "ATP: 0", "cost 0"},
+        {-0.5, "ATP: 0", "cost 0"},
+        {-3.7, "ATP: -3", "cost -3"},
+        {1234567.0, "ATP: 1234567", "cost 1234567"},
+        // Far beyond any play, still a number rather than undefined behaviour.
+        {1e300, "ATP: 9000000000000000000", "cost 9000000000000000000"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(atpLabel(c.amount), c.atp) << c.amount;
+        EXPECT_EQ(costLabel(c.amount), c.cost) << c.amount;
+    }
+    EXPECT_EQ(scoreLabel(0), "Score: 0");
+    EXPECT_EQ(scoreLabel(-12), "Score: -12");
+    EXPECT_EQ(scoreLabel(2147483647), "Score: 2147483647");
+}
+
+TEST(Score, CountsTheWholeTenMillisecondUnitsOfEachFrame) {
+    const struct {
+        std::int32_t before;
+        double frameTime;
+        std::int32_t after;
+    } cases[] = {
+        {0, 0.0, 0},
+        {0, 9.0, 0},
+        {0, 10.0, 1},
+        {0, 16.0, 1},
+        {0, 17.0, 1},
+        {0, 25.0, 2},
+        {41, 19.99, 42},
+        {7, 1000.0, 107},
+        {2147483600, 1000.0, 2147483647}, // held at the top instead of wrapping round
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(scoreAfterFrame(c.before, c.frameTime), c.after)
+            << c.before << " + " << c.frameTime << " ms";
     }
 }
 

@@ -1,0 +1,132 @@
+#include "support/WorldFixture.hpp"
+#include "ui/Hud.hpp"
+
+namespace {
+
+class EndScreensTest : public WorldTest {
+  protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        holdRespawns();
+    }
+
+    // A pixel that the image covers fully, so the frame must show it unchanged.
+    static sf::Vector2u opaquePixelOf(const sf::Image& image) {
+        for (unsigned y = image.getSize().y / 2; y < image.getSize().y; ++y) {
+            for (unsigned x = image.getSize().x / 2; x < image.getSize().x; ++x) {
+                if (image.getPixel(x, y).a == 255) {
+                    return {x, y};
+                }
+            }
+        }
+        ADD_FAILURE() << "no opaque pixel";
+        return {0, 0};
+    }
+
+    static bool sameColour(sf::Color a, sf::Color b) {
+        return a.r == b.r && a.g == b.g && a.b == b.b;
+    }
+};
+
+TEST_F(EndScreensTest, TheGameIsLostWhenTheCellsLeaveNoAtpAboveZero) {
+    const struct {
+        double atp;
+        int cells;
+        bool lost;
+    } cases[] = {
+        {0.016, 1, true}, // one cell's 16 ms of upkeep leave exactly 0
+        {0.0161, 1, false}, {0.0001, 0, false}, {0.0, 0, true}, {-5.0, 0, true},
+    };
+    for (const auto& c : cases) {
+        Game fresh;
+        ASSERT_TRUE(fresh.start());
+        while (!fresh.cells.empty()) {
+            removeCell(fresh, 0);
+        }
+        fresh.nutrients.clear();
+        for (int i = 0; i < c.cells; ++i) {
+            addCell(fresh, {100, 100}, 50);
+        }
+        fresh.atp = c.atp;
+        fresh.frame(frameMs);
+        EXPECT_EQ(fresh.gameOver, c.lost) << c.atp << " with " << c.cells << " cells";
+    }
+}
+
+TEST_F(EndScreensTest, LostStaysLostWhateverTheAtpDoesLater) {
+    game.atp = 0.0;
+    runFrames(1);
+    ASSERT_TRUE(game.gameOver);
+    game.atp = 500.0;
+    runFrames(1);
+    EXPECT_TRUE(game.gameOver);
+}
+
+TEST_F(EndScreensTest, TheEndImageCoversTheFrameAndLostWinsOverWon) {
+    sf::Image lost, won, field;
+    ASSERT_TRUE(lost.loadFromFile("img/gameOver.png"));
+    ASSERT_TRUE(won.loadFromFile("img/won.png"));
+    ASSERT_TRUE(field.loadFromFile("img/bg.png"));
+    // Either image drawn over the other would change the other's fully covered pixel, since
+    // neither is fully transparent anywhere.
+    const struct {
+        bool gameOver, won;
+        const sf::Image& shown;
+        sf::Vector2u pixel;
+    } cases[] = {
+        {true, false, lost, opaquePixelOf(lost)},
+        {false, true, won, opaquePixelOf(won)},
+        {true, true, lost, opaquePixelOf(lost)},
+        {false, false, field, {1300, 400}}, // bare field: no cell, nutrient, boss or text there
+    };
+    for (const auto& c : cases) {
+        game.gameOver = c.gameOver;
+        game.won = c.won;
+        runFrames(1);
+        const sf::Color shot = lastFrame().getPixel(c.pixel.x, c.pixel.y);
+        const sf::Color image = c.shown.getPixel(c.pixel.x, c.pixel.y);
+        EXPECT_TRUE(sameColour(shot, image))
+            << "lost " << c.gameOver << ", won " << c.won << ": shows " << std::hex
+            << shot.toInteger() << " instead of " << image.toInteger();
+    }
+}
+
+TEST_F(EndScreensTest, TheWorldTheScoreAndTheMessagesGoOnBehindEitherImage) {
+    game.won = true;
+    for (const bool lost : {false, true}) {
+        game.gameOver = lost;
+        cellAt(100, 100, 0.5);
+        showNotEnoughAtp(game);
+        const int score = game.score;
+        runFrames(100);
+        EXPECT_EQ(game.score, score + 100) << "lost " << lost;
+        EXPECT_TRUE(game.messages.empty()) << "lost " << lost;
+        EXPECT_EQ(game.cells.size(), 2u) << "the expired cell has divided; lost " << lost;
+        while (!game.cells.empty()) {
+            removeCell(game, 0);
+        }
+    }
+}
+
+TEST_F(EndScreensTest, WonTakesEveryCommandAndLostOnlyTheRestart) {
+    Cell& cell = cellAt(200, 200);
+    game.won = true;
+    leftPress(234, 236);
+    EXPECT_TRUE(cell.selected);
+    rightPress(234, 236);
+    EXPECT_TRUE(game.inMenu);
+    leftPress(234, 236);
+    EXPECT_FALSE(game.inMenu);
+
+    game.gameOver = true;
+    cell.setSelected(false);
+    leftPress(234, 236);
+    EXPECT_FALSE(cell.selected);
+    rightPress(234, 236);
+    EXPECT_FALSE(game.inMenu) << "a right press over a cell restarts instead";
+    EXPECT_FALSE(game.window.isOpen());
+    game.frame(frameMs);
+    EXPECT_TRUE(game.finish());
+}
+
+} // namespace

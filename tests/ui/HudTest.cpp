@@ -1,0 +1,96 @@
+#include "ui/Hud.hpp"
+#include "support/WorldFixture.hpp"
+
+namespace {
+
+class HudTest : public WorldTest {
+  protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        holdRespawns();
+    }
+
+    // Pixels of the last frame inside the area that are nearly white, as the texts are.
+    int whitePixelsIn(const sf::IntRect& area) {
+        const sf::Image shot = lastFrame();
+        int white = 0;
+        for (int y = area.top; y < area.top + area.height; ++y) {
+            for (int x = area.left; x < area.left + area.width; ++x) {
+                const sf::Color c =
+                    shot.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y));
+                white += c.r > 200 && c.g > 200 && c.b > 200;
+            }
+        }
+        return white;
+    }
+};
+
+TEST_F(HudTest, TheTextsReadTheAtpAndTheScoreGrowingByWholeTenMillisecondUnits) {
+    runFrames(1, 0.0);
+    EXPECT_EQ(game.hud.atp.getString(), "ATP: 100");
+    EXPECT_EQ(game.hud.score.getString(), "Score: 0");
+    EXPECT_GT(whitePixelsIn({10, 730, 90, 30}), 20);
+    EXPECT_GT(whitePixelsIn({1250, 10, 100, 30}), 20);
+
+    const struct {
+        double frameTime;
+        int score;
+    } frames[] = {{16, 1}, {17, 2}, {9, 2}, {25, 4}, {0, 4}};
+    for (const auto& f : frames) {
+        runFrames(1, f.frameTime);
+        EXPECT_EQ(game.score, f.score) << f.frameTime;
+    }
+    EXPECT_EQ(game.hud.score.getString(), "Score: 4");
+
+    game.atp = -3.7;
+    runFrames(1, 0.0);
+    EXPECT_EQ(game.hud.atp.getString(), "ATP: -3");
+}
+
+TEST_F(HudTest, ThePriceIsDrawnOnlyWhileACellIsSelected) {
+    Cell& cell = cellAt(100, 100);
+    cell.setSelected(true);
+    movePointer(700, 600);
+    const sf::IntRect price(715, 600, 40, 14);
+    runFrames(1, 0.0);
+    EXPECT_GT(whitePixelsIn(price), 5);
+
+    cell.setSelected(false);
+    game.inMenu = true; // an open menu does not bring it back
+    runFrames(1, 0.0);
+    EXPECT_EQ(whitePixelsIn(price), 0);
+}
+
+TEST_F(HudTest, AMessageFollowsThePointerForFifteenHundredMilliseconds) {
+    pointTo(500, 400);
+    showNotEnoughAtp(game);
+    runFrames(1, 0.0);
+    ASSERT_EQ(game.messages.size(), 1u);
+    EXPECT_EQ(game.messages[0].remaining, 1500.0) << "a frame of 0 ms takes nothing";
+    EXPECT_EQ(game.messages[0].text.getPosition(), sf::Vector2f(500, 380));
+    EXPECT_GT(whitePixelsIn({500, 380, 150, 20}), 20);
+
+    pointTo(-40, -30); // outside the window it still follows
+    runFrames(92);
+    ASSERT_EQ(game.messages.size(), 1u);
+    EXPECT_EQ(game.messages[0].text.getPosition(), sf::Vector2f(-40, -50));
+    runFrames(1); // the 93rd frame of 16 ms leaves 12
+    ASSERT_EQ(game.messages.size(), 1u);
+    EXPECT_EQ(game.messages[0].remaining, 12.0);
+    runFrames(1);
+    EXPECT_TRUE(game.messages.empty());
+}
+
+TEST_F(HudTest, MessagesRunningOutTogetherGoTogetherAndTheNextIsStillHandled) {
+    pointTo(300, 300);
+    for (double remaining : {16.0, 5.0, 15.9, 100.0}) {
+        game.messages.emplace_back(game.hud.message, remaining);
+    }
+    runFrames(1);
+    ASSERT_EQ(game.messages.size(), 2u);
+    EXPECT_EQ(game.messages[0].remaining, 0.0) << "exactly 0 is still shown";
+    EXPECT_EQ(game.messages[1].remaining, 84.0);
+    EXPECT_EQ(game.messages[1].text.getPosition(), sf::Vector2f(300, 280));
+}
+
+} // namespace
