@@ -119,3 +119,12 @@ void XSession::requestClose(unsigned long window) {
     XSendEvent(d, window, False, NoEventMask, &event);
     XFlush(d);
 }
+
+void XSession::pointTo(unsigned long window, int x, int y) {
+    commandOutput("xdotool mousemove --sync --window " + std::to_string(window) + " " +
+                  std::to_string(x) + " " + std::to_string(y));
+}
+
+void XSession::click(int button) {
+    commandOutput("xdotool click " + std::to_string(button));
+}

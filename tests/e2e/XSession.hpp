@@ -29,6 +29,10 @@ class XSession {
     bool hasIcon(unsigned long window);
     // The window's contents as the screen shows them.
     sf::Image capture(unsigned long window);
+    // Moves the pointer to a pixel of the window and waits until it is there.
+    void pointTo(unsigned long window, int x, int y);
+    // Presses and releases a mouse button where the pointer is: 1 left, 3 right.
+    void click(int button);
     // The WM_DELETE_WINDOW message a window manager sends when the user closes a window.
     void requestClose(unsigned long window);
 

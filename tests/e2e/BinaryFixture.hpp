@@ -1,0 +1,112 @@
+#pragma once
+
+// What every test of the real binary shares: scratch files, screenshots, and a fixture that
+// starts the game and waits for its window and its field.
+#include "GameProcess.hpp"
+#include "XSession.hpp"
+
+#include <SFML/System/Sleep.hpp>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+inline constexpr double windowWaitSeconds = 20;
+
+inline std::string screenshotPath(const std::string& name) {
+    fs::create_directories(ZYMORA_SCREENSHOTS);
+    return std::string(ZYMORA_SCREENSHOTS) + "/" + name + ".png";
+}
+
+inline std::string scratchFile(const std::string& name) {
+    return (fs::temp_directory_path() / ("zymora-e2e-" + std::to_string(getpid()) + "-" + name))
+        .string();
+}
+
+// A file in the temporary folder that goes when the test ends, passed or failed.
+struct ScratchFile {
+    explicit ScratchFile(const std::string& name) : path(scratchFile(name)) {}
+    ScratchFile(const ScratchFile&) = delete;
+    ScratchFile& operator=(const ScratchFile&) = delete;
+    ~ScratchFile() { std::remove(path.c_str()); }
+
+    const std::string path;
+};
+
+// A folder holding only the named parts of the game's files, for runs where something is missing.
+class PartialInstall {
+  public:
+    explicit PartialInstall(const std::vector<std::string>& parts) : root(scratchFile("install")) {
+        fs::remove_all(root);
+        for (const std::string& part : parts) {
+            const fs::path target = fs::path(root) / part;
+            fs::create_directories(target.parent_path());
+            fs::copy(fs::path(ZYMORA_ROOT) / part, target, fs::copy_options::recursive);
+        }
+    }
+    ~PartialInstall() { fs::remove_all(root); }
+    const std::string& path() const { return root; }
+
+  private:
+    std::string root;
+};
+
+// The share of sampled pixels that match the reference within a small tolerance.
+inline double shareMatching(const sf::Image& shot, const sf::Image& reference) {
+    int matching = 0, total = 0;
+    for (unsigned y = 3; y < reference.getSize().y; y += 11) {
+        for (unsigned x = 5; x < reference.getSize().x; x += 13) {
+            const sf::Color a = shot.getPixel(x, y), b = reference.getPixel(x, y);
+            ++total;
+            matching +=
+                std::abs(a.r - b.r) <= 3 && std::abs(a.g - b.g) <= 3 && std::abs(a.b - b.b) <= 3;
+        }
+    }
+    return static_cast<double>(matching) / total;
+}
+
+class ZymoraBinary : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(x.connected()) << "no X display: run under xvfb-run"; }
+
+    // Starts the game and waits for its window: the "Zymora" window that was not there before.
+    std::optional<unsigned long>
+    startGame(std::optional<GameProcess>& game, const std::string& folder,
+              const std::string& errors,
+              const std::map<std::string, std::optional<std::string>>& environment = {}) {
+        const std::vector<unsigned long> before = x.windowsTitled("Zymora");
+        game.emplace(ZYMORA_BINARY, folder, errors, environment);
+        return x.waitForNewWindow("Zymora", before, windowWaitSeconds);
+    }
+
+    // Waits until the window shows the field, which the game draws only once its set-up is
+    // done; returns the share of sampled pixels that match "img/bg.png" in the last look.
+    double waitForField(unsigned long window, const std::string& screenshotName) {
+        sf::Image background;
+        EXPECT_TRUE(background.loadFromFile(std::string(ZYMORA_ROOT) + "/img/bg.png"));
+        double share = 0;
+        for (int attempt = 0; attempt < 100 && share < 0.8; ++attempt) {
+            const sf::Image shot = x.capture(window);
+            if (shot.getSize() != background.getSize()) {
+                return 0;
+            }
+            share = shareMatching(shot, background);
+            if (share < 0.8) {
+                sf::sleep(sf::milliseconds(100));
+            } else {
+                shot.saveToFile(screenshotPath(screenshotName));
+            }
+        }
+        return share;
+    }
+
+    XSession x;
+};

@@ -1,0 +1,179 @@
+// The real binary played as a player plays it: the pointer and the buttons through the X server,
+// and every check read off screenshots of the window.
+#include "BinaryFixture.hpp"
+#include "ScreenReading.hpp"
+
+#include <SFML/System/Clock.hpp>
+
+#include <cmath>
+
+namespace {
+
+constexpr int cellWidth = 68, cellHeight = 73;
+constexpr int left = 1, right = 3;
+
+class Player : public ZymoraBinary {
+  protected:
+    void SetUp() override {
+        ZymoraBinary::SetUp();
+        const std::string root = ZYMORA_ROOT;
+        ASSERT_TRUE(cellImage.loadFromFile(root + "/img/cell1.png"));
+        ASSERT_TRUE(selectedImage.loadFromFile(root + "/img/cellSel.png"));
+        ASSERT_TRUE(menuImage.loadFromFile(root + "/img/menu.png"));
+        ASSERT_TRUE(gameOverImage.loadFromFile(root + "/img/gameOver.png"));
+        ASSERT_TRUE(font.loadFromFile(root + "/font/trebuc.ttf"));
+    }
+
+    sf::Image look(const std::string& screenshotName = "") {
+        sf::Image shot = x.capture(window);
+        if (!screenshotName.empty()) {
+            shot.saveToFile(screenshotPath(screenshotName));
+        }
+        return shot;
+    }
+
+    std::optional<int> atp(const sf::Image& shot) {
+        return readNumber(shot, font, 20, "ATP: ", {10, 730}, -30, 400);
+    }
+
+    bool showsGameOver(const sf::Image& shot) {
+        return opaqueShare(shot, gameOverImage, {0, 0}) > 0.9;
+    }
+
+    static sf::Vector2i middleOf(sf::Vector2i corner) { return corner + sf::Vector2i(34, 36); }
+
+    void clickAt(sf::Vector2i point, int button) {
+        x.pointTo(window, point.x, point.y);
+        x.click(button);
+        sf::sleep(sf::milliseconds(150)); // a frame or more, so the game reads this pointer
+    }
+
+    // Starts games until the first cell, which stands at random, is wholly on the field and clear
+    // of the texts at the top and the bottom; its corner.
+    std::optional<sf::Vector2i> startWithACellInView() {
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            const std::optional<unsigned long> opened = startGame(game, ZYMORA_ROOT, errors.path);
+            if (!opened) {
+                return std::nullopt;
+            }
+            window = *opened;
+            if (waitForField(window, "player-start") < 0.5) {
+                return std::nullopt;
+            }
+            const Sighting cell = findImage(look(), cellImage);
+            if (cell.share > 0.8 && cell.corner.y > 40 && cell.corner.y + cellHeight < 700) {
+                return cell.corner;
+            }
+            x.requestClose(window);
+            game->waitForExit(5.0);
+            sf::sleep(sf::seconds(1)); // the next game is seeded from the next second
+        }
+        return std::nullopt;
+    }
+
+    sf::Image cellImage, selectedImage, menuImage, gameOverImage;
+    sf::Font font;
+    const ScratchFile errors{"stderr"};
+    std::optional<GameProcess> game;
+    unsigned long window = 0;
+};
+
+TEST_F(Player, SelectsSendsOpensTheMenuRunsOutOfAtpAndStartsAgain) {
+    const std::optional<sf::Vector2i> start = startWithACellInView();
+    ASSERT_TRUE(start.has_value()) << "the first cell never stood in view";
+    const sf::Vector2i corner = *start;
+
+    // A left click inside the cell selects it: the highlighted look.
+    clickAt(middleOf(corner), left);
+    sf::Image shot = look("player-selected");
+    EXPECT_GT(opaqueShare(shot, selectedImage, corner), 0.8);
+    EXPECT_LT(opaqueShare(shot, cellImage, corner), 0.5);
+
+    // The price of a move follows the pointer: a fifth of the distance from the cell's corner.
+    const int across = middleOf(corner).x < 683 ? 200 : -200;
+    const sf::Vector2i destination = middleOf(corner) + sf::Vector2i(across, 0);
+    const float dx = static_cast<float>(destination.x - corner.x);
+    const float dy = static_cast<float>(destination.y - corner.y);
+    const double price =
+        static_cast<double>(static_cast<float>(std::sqrt(static_cast<double>(dy * dy + dx * dx)))) /
+        5.0;
+    const sf::Vector2i priceCorner = destination + sf::Vector2i(15, 0);
+    EXPECT_EQ(readNumber(shot, font, 10, "cost ", priceCorner, 0, 400), std::nullopt);
+    x.pointTo(window, destination.x, destination.y);
+    sf::sleep(sf::milliseconds(150));
+    shot = look("player-price");
+    EXPECT_EQ(readNumber(shot, font, 10, "cost ", priceCorner, 0, 400),
+              std::optional<int>(static_cast<int>(price)));
+
+    // The second click sends it for that price; it travels and arrives deselected.
+    const std::optional<int> before = atp(shot);
+    ASSERT_TRUE(before.has_value());
+    x.click(left);
+    sf::sleep(sf::milliseconds(150));
+    shot = look("player-travelling");
+    const std::optional<int> after = atp(shot);
+    ASSERT_TRUE(after.has_value());
+    EXPECT_LE(*after, *before - static_cast<int>(price));
+    EXPECT_GE(*after, *before - static_cast<int>(price) - 4); // and a second or so of upkeep
+    EXPECT_LT(opaqueShare(shot, selectedImage, corner), 0.3) << "it has left";
+
+    Sighting arrived;
+    for (const sf::Clock waited; waited.getElapsedTime() < sf::seconds(5);) {
+        arrived = findImage(look(), cellImage);
+        if (arrived.share > 0.6 && std::abs(arrived.corner.x - (corner.x + across)) <= 12) {
+            break;
+        }
+        sf::sleep(sf::milliseconds(200));
+    }
+    ASSERT_GT(arrived.share, 0.6) << "the cell did not come to rest in its normal look";
+    EXPECT_NEAR(arrived.corner.x, corner.x + across, 12);
+    EXPECT_NEAR(arrived.corner.y, corner.y, 12);
+
+    // A right click on it opens the menu at the pointer; dividing it again and again, with
+    // upkeep on every cell, spends the ATP down to nothing.
+    const sf::Vector2i cell = middleOf(arrived.corner);
+    bool menuSeen = false, lost = false;
+    for (const sf::Clock played; !lost && played.getElapsedTime() < sf::seconds(60);) {
+        shot = look();
+        lost = showsGameOver(shot);
+        const std::optional<int> atpLeft = atp(shot);
+        if (lost || !atpLeft || *atpLeft <= 15) {
+            sf::sleep(sf::milliseconds(200)); // no more divisions: upkeep finishes it
+            continue;
+        }
+        clickAt(cell, right);
+        shot = look(menuSeen ? "" : "player-menu");
+        if (opaqueShare(shot, menuImage, cell) < 0.9) {
+            continue; // the cell is still dividing: its daughter takes its place shortly
+        }
+        menuSeen = true;
+        x.pointTo(window, cell.x + 50, cell.y + 18); // the divide entry
+        sf::sleep(sf::milliseconds(100));
+        x.click(left);
+        sf::sleep(sf::milliseconds(900)); // the division plays for 720 ms
+    }
+    EXPECT_TRUE(menuSeen);
+    ASSERT_TRUE(lost) << "ATP never ran out";
+    look("player-game-over");
+
+    // A right click on the game-over image starts a fresh play-through in a new window.
+    const std::vector<unsigned long> windowsBefore = x.windowsTitled("Zymora");
+    clickAt({683, 400}, right);
+    const std::optional<unsigned long> fresh = x.waitForNewWindow("Zymora", windowsBefore, 20);
+    ASSERT_TRUE(fresh.has_value()) << readFile(errors.path);
+    const std::vector<unsigned long> now = x.windowsTitled("Zymora");
+    EXPECT_EQ(std::count(now.begin(), now.end(), window), 0) << "the lost window is gone";
+    window = *fresh;
+    ASSERT_GE(waitForField(window, "player-restarted"), 0.5);
+    shot = look();
+    EXPECT_FALSE(showsGameOver(shot));
+    const std::optional<int> freshAtp = atp(shot);
+    ASSERT_TRUE(freshAtp.has_value());
+    EXPECT_GE(*freshAtp, 97);
+    EXPECT_LE(*freshAtp, 100);
+
+    x.requestClose(window);
+    EXPECT_EQ(game->waitForExit(5.0), std::optional<int>(0));
+}
+
+} // namespace
