@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int cellWidth = 68, cellHeight = 73;
+constexpr int cellHeight = 73;
 constexpr int left = 1, right = 3;
 
 class Player : public ZymoraBinary {
@@ -42,6 +42,18 @@ class Player : public ZymoraBinary {
 
     static sf::Vector2i middleOf(sf::Vector2i corner) { return corner + sf::Vector2i(34, 36); }
 
+    // 200 px across from the cell's middle, towards the middle of the field.
+    static sf::Vector2i destinationFor(sf::Vector2i corner) {
+        const int across = middleOf(corner).x < 683 ? 200 : -200;
+        return middleOf(corner) + sf::Vector2i(across, 0);
+    }
+
+    // Where the price of a move to the point shows: over the boss's white eyes it would not read.
+    static bool priceReadableAt(sf::Vector2i point) {
+        const sf::IntRect boss(547, 218, 296, 310), price(point.x + 15, point.y, 60, 14);
+        return !boss.intersects(price);
+    }
+
     void clickAt(sf::Vector2i point, int button) {
         x.pointTo(window, point.x, point.y);
         x.click(button);
@@ -61,7 +73,8 @@ class Player : public ZymoraBinary {
                 return std::nullopt;
             }
             const Sighting cell = findImage(look(), cellImage);
-            if (cell.share > 0.8 && cell.corner.y > 40 && cell.corner.y + cellHeight < 700) {
+            if (cell.share > 0.8 && cell.corner.y > 40 && cell.corner.y + cellHeight < 700 &&
+                priceReadableAt(destinationFor(cell.corner))) {
                 return cell.corner;
             }
             x.requestClose(window);
@@ -90,8 +103,8 @@ TEST_F(Player, SelectsSendsOpensTheMenuRunsOutOfAtpAndStartsAgain) {
     EXPECT_LT(opaqueShare(shot, cellImage, corner), 0.5);
 
     // The price of a move follows the pointer: a fifth of the distance from the cell's corner.
-    const int across = middleOf(corner).x < 683 ? 200 : -200;
-    const sf::Vector2i destination = middleOf(corner) + sf::Vector2i(across, 0);
+    const sf::Vector2i destination = destinationFor(corner);
+    const int across = destination.x - middleOf(corner).x;
     const float dx = static_cast<float>(destination.x - corner.x);
     const float dy = static_cast<float>(destination.y - corner.y);
     const double price =

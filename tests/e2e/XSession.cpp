@@ -121,8 +121,9 @@ void XSession::requestClose(unsigned long window) {
 }
 
 void XSession::pointTo(unsigned long window, int x, int y) {
-    commandOutput("xdotool mousemove --sync --window " + std::to_string(window) + " " +
-                  std::to_string(x) + " " + std::to_string(y));
+    // Warped here rather than through xdotool, whose parser takes a negative x for an option.
+    XWarpPointer(asDisplay(display), None, window, 0, 0, 0, 0, x, y);
+    XSync(asDisplay(display), False);
 }
 
 void XSession::click(int button) {

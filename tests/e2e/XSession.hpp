@@ -29,7 +29,8 @@ class XSession {
     bool hasIcon(unsigned long window);
     // The window's contents as the screen shows them.
     sf::Image capture(unsigned long window);
-    // Moves the pointer to a pixel of the window and waits until it is there.
+    // Moves the pointer to a pixel relative to the window, which may lie outside it, and waits
+    // until the server has it there.
     void pointTo(unsigned long window, int x, int y);
     // Presses and releases a mouse button where the pointer is: 1 left, 3 right.
     void click(int button);
