@@ -17,11 +17,17 @@ bool anyCellSelected(const Game& game) {
 }
 
 void drawMessages(Game& game, double frameTime) {
+    if (game.messages.empty()) {
+        return;
+    }
+    // Read once: asking the display for the pointer is a round trip, and every message of a
+    // frame stands at the same place anyway.
+    const sf::Vector2i pointer = game.pointerPosition();
+    const sf::Vector2f place(static_cast<float>(pointer.x),
+                             static_cast<float>(pointer.y) - messageAbovePointerPx);
     for (std::size_t i = 0; i < game.messages.size();) {
         TimedText& message = game.messages[i];
-        const sf::Vector2i pointer = game.pointerPosition();
-        message.text.setPosition(static_cast<float>(pointer.x),
-                                 static_cast<float>(pointer.y) - messageAbovePointerPx);
+        message.text.setPosition(place);
         message.remaining -= frameTime;
         if (message.remaining < 0.0) {
             game.messages.erase(game.messages.begin() + static_cast<std::ptrdiff_t>(i));

@@ -5,6 +5,8 @@
 #include "ui/Hud.hpp"
 #include "world/Distance.hpp"
 
+#include <algorithm>
+
 namespace {
 constexpr double pxPerAtp = 5.0;
 constexpr int costBesidePointerPx = 15;
@@ -24,19 +26,21 @@ void selectCellAt(Game& game, const sf::Vector2i& point) {
 } // namespace
 
 void priceMove(Game& game) {
-    const sf::Vector2i m = game.pointerPosition();
-    for (const std::unique_ptr<Cell>& cell : game.cells) {
-        if (!cell->selected) {
-            continue;
-        }
-        const sf::Vector2f p = cell->getPosition();
-        const float distance =
-            gameDistance(static_cast<float>(m.x) - p.x, static_cast<float>(m.y) - p.y);
-        game.moveCost = static_cast<double>(distance) / pxPerAtp;
-        game.hud.cost.setString(costLabel(game.moveCost));
-        game.hud.cost.setPosition(static_cast<float>(m.x + costBesidePointerPx),
-                                  static_cast<float>(m.y));
+    // Each selected cell would overwrite the price, so the last one in the list sets it.
+    const auto last =
+        std::find_if(game.cells.rbegin(), game.cells.rend(),
+                     [](const std::unique_ptr<Cell>& cell) { return cell->selected; });
+    if (last == game.cells.rend()) {
+        return;
     }
+    const sf::Vector2i m = game.pointerPosition();
+    const sf::Vector2f p = (*last)->getPosition();
+    const float distance =
+        gameDistance(static_cast<float>(m.x) - p.x, static_cast<float>(m.y) - p.y);
+    game.moveCost = static_cast<double>(distance) / pxPerAtp;
+    game.hud.cost.setString(costLabel(game.moveCost));
+    game.hud.cost.setPosition(static_cast<float>(m.x + costBesidePointerPx),
+                              static_cast<float>(m.y));
 }
 
 void orderOrSelect(Game& game) {
