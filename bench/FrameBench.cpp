@@ -41,7 +41,7 @@ sf::Vector2f gridSpot(int index) {
 }
 
 // A colony of range(0) resting cells and a field of 300 nutrients of every kind, kept as it is:
-// no respawn, no expiry.
+// no respawn, no expiry, no end image.
 void BM_WholeFrame(benchmark::State& state) {
     Game game;
     if (!startGame(game, state)) {
@@ -62,6 +62,7 @@ void BM_WholeFrame(benchmark::State& state) {
     for (auto _ : state) {
         game.glucose1Countdown = game.glucose2Countdown = 1e12;
         game.glucose3Countdown = game.lipid1Countdown = 1e12;
+        game.atp = 1e9; // a colony at play: 1,000 cells would lose the game in 7 frames
         game.frame(frameMs);
     }
     state.counters["cells"] = static_cast<double>(game.cells.size());
