@@ -1,0 +1,186 @@
+// The frame's pixels are those of drawing every object on its own with plain SFML, in the frame's
+// order: however the game batches its drawing, nothing may change in what is drawn, where, or in
+// which order things cover one another.
+#include "support/WorldFixture.hpp"
+#include "ui/Hud.hpp"
+
+#include <SFML/Graphics/RectangleShape.hpp>
+#include <SFML/Graphics/Text.hpp>
+
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+namespace {
+
+class FramePixelsTest : public WorldTest {
+  protected:
+    // A world that shows every kind of object and overlap the frame draws: cells at rest, at a
+    // half pixel and travelling, one selected, one carrying every glucose, a label with a minus
+    // sign, cells piled on one another, field nutrients of every kind under and over cells, a
+    // division half way, the open menu with an entry lit, messages, and the price.
+    void buildBusyWorld() {
+        holdRespawns();
+        cellAt(100, 100, 73.4);
+        cellAt(400.5f, 300.5f, 61.0); // a half pixel: nearest sampling is decided by rounding
+        cellAt(130, 120, 88.0);       // over the first one, label on label
+        Cell& carrier = cellAt(200, 420, 55.5);
+        for (NutrientKind kind : {NutrientKind::Glucose1, NutrientKind::Glucose2,
+                                  NutrientKind::Glucose3, NutrientKind::Glucose1}) {
+            carrier.absorbed.push_back(
+                makeNutrient(kind, sf::Sprite(textureOf(*game.registry, textureKeyOf(kind)))));
+        }
+        Cell& traveller = cellAt(300, 600, 97.9);
+        sendCornerTo(traveller, 1100, 640);
+        Cell& diagonal = cellAt(1200, 80, 12.3);
+        sendCornerTo(diagonal, 700, 500);
+        Cell& negative = cellAt(900, 620, -3.5);
+        negative.expired = true; // already counted as expired: it shows its negative life
+        Cell& divider = cellAt(1000, 300, 70.0);
+        divider.dividing = true;
+
+        nutrientAt(NutrientKind::Lipid1, 1010, 90);
+        nutrientAt(NutrientKind::Glucose3, 120, 140); // over two cells
+        nutrientAt(NutrientKind::Glucose2, 460.25f, 320.0f);
+        nutrientAt(NutrientKind::Glucose1, 1300, 740); // partly off the field
+
+        runFrames(26); // the travellers travel, the division reaches its fourth frame
+        ASSERT_EQ(game.divisions.size(), 1u);
+        ASSERT_EQ(game.divisions[0].current, 3);
+        ASSERT_NE(traveller.getPosition().x, std::floor(traveller.getPosition().x));
+
+        Cell& selected = *game.cells[1];
+        selected.setSelected(true);
+        movePointer(640, 700); // prices a move: the cost text is drawn while a cell is selected
+        rightPress(130, 150);  // the menu over the piled cells
+        movePointer(150, 160); // lights its first entry
+        ASSERT_TRUE(game.inMenu);
+        ASSERT_EQ(game.menuHover, 1);
+        showNotEnoughAtp(game);
+        showNotEnoughAtp(game);
+        game.atp = 37.9;
+    }
+
+    // The last frame, drawn again object by object from the world as the frame left it. A frame
+    // of 0 ms moves, ages and advances nothing, so the world after it is the world it drew.
+    sf::Image referenceFrame() {
+        sf::RenderWindow& window = game.window;
+        window.clear(sf::Color::Black);
+        window.draw(game.background, sf::RenderStates(sf::BlendNone));
+        const Boss& boss = *game.boss;
+        window.draw(boss.sprite);
+        window.draw(boss.lifeSprite);
+        sf::RectangleShape bar({static_cast<float>(std::max(boss.life, 0)),
+                                static_cast<float>(boss.lifeSprite.getTextureRect().height - 4)});
+        bar.setPosition(boss.lifeSprite.getPosition() + sf::Vector2f(2, 2));
+        bar.setFillColor(sf::Color::Red);
+        window.draw(bar);
+        for (const auto& cell : game.cells) {
+            for (const auto& carried : cell->absorbed) {
+                window.draw(carried->sprite);
+            }
+            window.draw(cell->sprite);
+            const sf::IntRect size = cell->sprite.getTextureRect();
+            sf::Text label(lifeLabel(cell->life), game.font, 12);
+            label.setFillColor(sf::Color::White);
+            label.setPosition(cell->getPosition() +
+                              sf::Vector2f(static_cast<float>(size.width / 2),
+                                           static_cast<float>(size.height / 2)));
+            window.draw(label);
+        }
+        for (const auto& nutrient : game.nutrients) {
+            window.draw(nutrient->sprite);
+        }
+        for (const Animation& division : game.divisions) {
+            sf::Sprite frame = division.getCurrentFrame().getSprite();
+            frame.setPosition(division.position);
+            window.draw(frame);
+        }
+        window.draw(game.hud.atp);
+        if (game.inMenu) {
+            window.draw(game.menuSprite);
+        }
+        for (const auto& cell : game.cells) {
+            if (cell->selected) {
+                window.draw(game.hud.cost);
+                break;
+            }
+        }
+        for (const TimedText& message : game.messages) {
+            window.draw(message.text);
+        }
+        window.draw(game.hud.score);
+        const char* end = game.gameOver ? key::gameOver : game.won ? key::won : nullptr;
+        if (end) {
+            window.draw(sf::Sprite(textureOf(*game.registry, end)));
+        }
+        window.display();
+        return lastFrame();
+    }
+
+    // Pixels that differ between the game's last frame and the reference; the first is reported.
+    static int differingPixels(const sf::Image& frame, const sf::Image& reference,
+                               std::string& first) {
+        int differing = 0;
+        for (unsigned y = 0; y < frame.getSize().y; ++y) {
+            for (unsigned x = 0; x < frame.getSize().x; ++x) {
+                const sf::Color a = frame.getPixel(x, y), b = reference.getPixel(x, y);
+                if (a != b && differing++ == 0) {
+                    first = "(" + std::to_string(x) + ", " + std::to_string(y) +
+                            "): " + std::to_string(a.r) + "," + std::to_string(a.g) + "," +
+                            std::to_string(a.b) + " instead of " + std::to_string(b.r) + "," +
+                            std::to_string(b.g) + "," + std::to_string(b.b);
+                }
+            }
+        }
+        return differing;
+    }
+
+    void expectFrameAsDrawnObjectByObject(const char* what) {
+        game.frame(0.0);
+        const sf::Image frame = lastFrame();
+        const sf::Image reference = referenceFrame();
+        std::string first;
+        const int differing = differingPixels(frame, reference, first);
+        EXPECT_EQ(differing, 0) << what << ", first at " << first;
+        if (differing != 0 || std::getenv("ZYMORA_KEEP_FRAMES")) {
+            // Both pictures, to look at what went wrong.
+            const std::string stem = ::testing::TempDir() + "zymora-" + what;
+            frame.saveToFile(stem + "-frame.png");
+            reference.saveToFile(stem + "-reference.png");
+            std::cout << "frames kept as " << stem << "-{frame,reference}.png\n";
+        }
+    }
+};
+
+TEST_F(FramePixelsTest, ABusyWorldIsDrawnPixelForPixelAsObjectByObject) {
+    buildBusyWorld();
+    expectFrameAsDrawnObjectByObject("playing");
+    game.won = true;
+    expectFrameAsDrawnObjectByObject("won");
+    game.gameOver = true;
+    expectFrameAsDrawnObjectByObject("lost");
+}
+
+TEST_F(FramePixelsTest, TravellingCellsStayExactAtEveryStepOfTheirWay) {
+    // Twelve directions and a few hundred steps: fractional corners of every kind, including
+    // those close to a half pixel, where the sampling is most fragile.
+    holdRespawns();
+    for (int i = 0; i < 12; ++i) {
+        Cell& cell = cellAt(600.0f + 37.0f * static_cast<float>(i % 4),
+                            60.0f + 210.0f * static_cast<float>(i / 4), 80.0 + i);
+        cell.absorbed.push_back(makeNutrient(NutrientKind::Glucose2,
+                                             sf::Sprite(textureOf(*game.registry, key::glucose2))));
+        sendCornerTo(cell, 100 + 97 * i, 700 - 53 * i);
+    }
+    for (int step = 0; step < 40; ++step) {
+        runFrames(1, 3.0 + step % 7);
+        expectFrameAsDrawnObjectByObject("travelling");
+        if (HasFailure()) {
+            return;
+        }
+    }
+}
+
+} // namespace
