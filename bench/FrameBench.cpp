@@ -1,29 +1,77 @@
-// Whole frames of the game into its real window, without the frame-rate pause, and beside them
-// the renderer's floor: the same number of cell-sized textured quads in one draw call.
+// Whole frames of the game into its real window beside the floor of the same frames (FloorFrame:
+// the same quads, one vertex array per texture), interleaved frame by frame in one process, and
+// the game at rest beside a bare SFML program that only copies the field. Times are wall clock
+// per frame; CPU is the whole process's, the software renderer's threads included.
 // Run from the repository root under a display, e.g.
 //   xvfb-run -a -s '-screen 0 1920x1400x24' build/test-release/bench/frame_bench
+//       --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+#include "FloorFrame.hpp"
+
+#include "app/AllocatorTuning.hpp"
 #include "app/Game.hpp"
 #include "assets/GameAssets.hpp"
 #include "world/Colony.hpp"
 #include "world/NutrientField.hpp"
 
-#include <SFML/Graphics/VertexArray.hpp>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <string>
 
 namespace {
 
 constexpr int fieldNutrients = 300;
 constexpr double frameMs = 16.0;
+constexpr int warmUpFrames = 30;
 
-bool startGame(Game& game, benchmark::State& state) {
+double processCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double wallMs() {
+    return std::chrono::duration<double, std::milli>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+double residentMib() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0) {
+            return std::stod(line.substr(6)) / 1024.0;
+        }
+    }
+    return 0.0;
+}
+
+// Wall and CPU time of a stretch of work, added up over the iterations.
+struct Stopwatch {
+    double wall = 0;
+    double cpu = 0;
+
+    template <typename Work>
+    double time(Work&& work) {
+        const double wall0 = wallMs(), cpu0 = processCpuMs();
+        work();
+        const double took = wallMs() - wall0;
+        wall += took;
+        cpu += processCpuMs() - cpu0;
+        return took;
+    }
+};
+
+bool startGame(Game& game, benchmark::State& state, unsigned frameLimit = 0) {
     std::srand(1);
     if (!game.start()) {
         state.SkipWithError("set-up failed: run from the repository root");
         return false;
     }
-    game.window.setFramerateLimit(0);
+    game.window.setFramerateLimit(frameLimit);
     return true;
 }
 
@@ -32,17 +80,53 @@ void endGame(Game& game) {
     game.finish();
 }
 
-// Spots on a grid across the field, off the boss, row by row.
+// Spots on a grid across the field, row by row, off whole pixels as cells are once they have
+// travelled.
 sf::Vector2f gridSpot(int index) {
     constexpr int columns = 40;
-    const sf::Vector2f spot(static_cast<float>(index % columns * 33),
-                            static_cast<float>(index / columns * 29 % 700));
-    return spot;
+    return {static_cast<float>(index % columns * 33) + 0.37f,
+            static_cast<float>(index / columns * 29 % 700) + 0.61f};
 }
 
-// A colony of range(0) resting cells and a field of 300 nutrients of every kind, kept as it is:
-// no respawn, no expiry, no end image.
-void BM_WholeFrame(benchmark::State& state) {
+// The world held as it is: no respawn, no expiry, no end image.
+void holdTheWorld(Game& game) {
+    game.glucose1Countdown = game.glucose2Countdown = 1e12;
+    game.glucose3Countdown = game.lipid1Countdown = 1e12;
+    game.atp = 1e9; // a colony at play: 1,000 cells would lose the game in 7 frames
+}
+
+// Times each frame of the game and then the floor of what it drew, and reports both.
+void timeFramesAgainstFloor(benchmark::State& state, Game& game, bool hold) {
+    // The floor's own atlas, as the game would make it, so it does not depend on how the game
+    // draws.
+    NumberLabels labels(game.font, lifeLabelSize, sf::Color::White);
+    labels.reload();
+    const std::unique_ptr<TextureAtlas> atlas = packWorldAtlas(*game.registry, labels.sheet());
+    Stopwatch frames, floors;
+    std::size_t calls = 0;
+    for (auto _ : state) {
+        if (hold) {
+            holdTheWorld(game);
+        }
+        const std::size_t callsBefore = game.canvas.drawCalls();
+        state.SetIterationTime(frames.time([&] { game.frame(frameMs); }) / 1e3);
+        calls += game.canvas.drawCalls() - callsBefore;
+        const FloorFrame floor(game, *atlas, labels.sheet());
+        floors.time([&] { floor.draw(game.window); });
+    }
+    using benchmark::Counter;
+    state.counters["frame_ms"] = Counter(frames.wall, Counter::kAvgIterations);
+    state.counters["floor_ms"] = Counter(floors.wall, Counter::kAvgIterations);
+    state.counters["ratio"] = frames.wall / floors.wall;
+    state.counters["frame_cpu_ms"] = Counter(frames.cpu, Counter::kAvgIterations);
+    state.counters["floor_cpu_ms"] = Counter(floors.cpu, Counter::kAvgIterations);
+    state.counters["cpu_ratio"] = frames.cpu / floors.cpu;
+    state.counters["draw_calls"] = Counter(static_cast<double>(calls), Counter::kAvgIterations);
+    state.counters["rss_mib"] = residentMib();
+}
+
+// A colony of range(0) resting cells on a field of 300 nutrients of every kind.
+void BM_FrameAgainstFloor(benchmark::State& state) {
     Game game;
     if (!startGame(game, state)) {
         return;
@@ -59,42 +143,84 @@ void BM_WholeFrame(benchmark::State& state) {
     for (int i = 0; i < state.range(0); ++i) {
         addCell(game, gridSpot(i), 1e9);
     }
-    for (auto _ : state) {
-        game.glucose1Countdown = game.glucose2Countdown = 1e12;
-        game.glucose3Countdown = game.lipid1Countdown = 1e12;
-        game.atp = 1e9; // a colony at play: 1,000 cells would lose the game in 7 frames
+    for (int i = 0; i < warmUpFrames; ++i) {
+        holdTheWorld(game);
         game.frame(frameMs);
     }
+    timeFramesAgainstFloor(state, game, true);
     state.counters["cells"] = static_cast<double>(game.cells.size());
-    state.counters["nutrients"] = static_cast<double>(game.nutrients.size());
     endGame(game);
 }
-BENCHMARK(BM_WholeFrame)->Arg(20)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameAgainstFloor)
+    ->Arg(20)
+    ->Arg(100)
+    ->Arg(300)
+    ->Arg(1000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
-// What drawing range(0) cells can cost at the least here: clear, one vertex array of cell-sized
-// quads with the cell texture, display.
-void BM_VertexArrayFloor(benchmark::State& state) {
+// The first two seconds of a fresh play-through, as the player gets it: one cell, the first
+// nutrients and respawns, no warm-up.
+void BM_FreshPlayThroughAgainstFloor(benchmark::State& state) {
     Game game;
     if (!startGame(game, state)) {
         return;
     }
-    const sf::Texture& texture = textureOf(*game.registry, key::cell1);
-    const sf::Vector2f size(texture.getSize());
-    sf::VertexArray quads(sf::Quads);
-    for (int i = 0; i < state.range(0); ++i) {
-        const sf::Vector2f corner = gridSpot(i);
-        quads.append({corner, {0, 0}});
-        quads.append({corner + sf::Vector2f(size.x, 0), {size.x, 0}});
-        quads.append({corner + size, size});
-        quads.append({corner + sf::Vector2f(0, size.y), {0, size.y}});
-    }
-    for (auto _ : state) {
-        game.window.clear(sf::Color::Black);
-        game.window.draw(quads, &texture);
-        game.window.display();
-    }
+    timeFramesAgainstFloor(state, game, false);
     endGame(game);
 }
-BENCHMARK(BM_VertexArrayFloor)->Arg(20)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FreshPlayThroughAgainstFloor)
+    ->Iterations(120)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The game at start, paced at 60 frames a second, beside a bare SFML program in a second window
+// that clears, copies the field and displays at the same pace: frame by frame, one and the other.
+void BM_IdleAgainstBare(benchmark::State& state) {
+    Game game;
+    if (!startGame(game, state, frameRateLimit)) {
+        return;
+    }
+    sf::RenderWindow bare(sf::VideoMode(windowWidth, windowHeight), "bare");
+    bare.setFramerateLimit(frameRateLimit);
+    sf::Texture field;
+    if (!field.loadFromFile("img/bg.png")) {
+        state.SkipWithError("no img/bg.png: run from the repository root");
+        return;
+    }
+    const sf::Sprite fieldSprite(field);
+    Stopwatch gameFrames, bareFrames;
+    sf::Clock frameClock;
+    double frameTime = 0;
+    for (auto _ : state) {
+        state.SetIterationTime(gameFrames.time([&] { game.frame(frameTime); }) / 1e3);
+        frameTime = static_cast<double>(frameClock.restart().asMilliseconds());
+        bareFrames.time([&] {
+            bare.clear(sf::Color::Black);
+            bare.draw(fieldSprite, sf::BlendNone);
+            bare.display();
+        });
+    }
+    using benchmark::Counter;
+    state.counters["game_cpu_ms"] = Counter(gameFrames.cpu, Counter::kAvgIterations);
+    state.counters["bare_cpu_ms"] = Counter(bareFrames.cpu, Counter::kAvgIterations);
+    state.counters["cpu_ratio"] = gameFrames.cpu / bareFrames.cpu;
+    state.counters["cells"] = static_cast<double>(game.cells.size());
+    state.counters["rss_mib"] = residentMib();
+    bare.close();
+    endGame(game);
+}
+BENCHMARK(BM_IdleAgainstBare)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+int main(int argc, char** argv) {
+    keepLargeBlocksInTheHeap(); // as the game does, before any window
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

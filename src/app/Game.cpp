@@ -73,6 +73,9 @@ bool Game::setUp() {
 
     font.loadFromFile(fontFile); // without it the texts show nothing and the game goes on
     hud = makeHudTexts(font);
+    lifeLabels.reload();
+    atlas = packWorldAtlas(*registry, lifeLabels.sheet());
+    canvas.useAtlas(atlas.get());
 
     background.setTexture(textureOf(*registry, key::background));
     glucose1Sprite.setTexture(textureOf(*registry, key::glucose1));
@@ -112,16 +115,17 @@ void Game::frame(double frameTime) {
     testGameOver(*this);
     window.clear(sf::Color::Black);
     // The field is opaque: copying it costs less than blending it, and looks the same.
-    window.draw(background, sf::RenderStates(sf::BlendNone));
+    canvas.draw(background, sf::BlendNone);
     if (boss) {
         stepBossLife(*boss, frameTime);
-        boss->draw(window);
+        boss->draw(canvas);
     }
     updateCells(*this, frameTime);
     drawNutrients(*this);
     updateDivisions(*this, frameTime);
     drawHud(*this, frameTime);
     drawEndImage(*this);
+    canvas.flush();
     window.display();
 }
 
@@ -177,6 +181,8 @@ bool Game::finish() {
     menuSprite = sf::Sprite();
     glucose1Sprite = sf::Sprite();
     glucose2Sprite = sf::Sprite();
+    canvas.useAtlas(nullptr);
+    atlas.reset();
     registry.reset();
     return gameOver && !closeRequested;
 }

@@ -2,6 +2,8 @@
 
 #include "assets/Animation.hpp"
 #include "assets/ResourceManager.hpp"
+#include "draw/DrawBatch.hpp"
+#include "draw/TextGlyphs.hpp"
 #include "ui/HudTexts.hpp"
 #include "ui/TimedText.hpp"
 #include "world/Boss.hpp"
@@ -87,6 +89,11 @@ class Game {
 
     // Made by the set-up and kept until the play-through ends.
     std::unique_ptr<ResourceManager> registry;
+    NumberLabels lifeLabels{font, lifeLabelSize, sf::Color::White};
+    // The registry's small images and the labels' glyphs in one texture; it goes before them.
+    std::unique_ptr<TextureAtlas> atlas;
+    // What the frame draws into, from the atlas where it can.
+    DrawBatch canvas{window};
     Animation divisionTemplate;
     HudTexts hud;
     sf::Sprite background;

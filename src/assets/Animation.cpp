@@ -26,7 +26,7 @@ void Animation::nextFrame() {
     elapsed = 0.0;
 }
 
-void Animation::play(double frameTime, sf::RenderTarget& target) {
+void Animation::play(double frameTime, DrawBatch& target) {
     if (frames.empty()) {
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <SFML/Graphics/RenderTarget.hpp>
+#include "draw/DrawBatch.hpp"
+
 #include <SFML/Graphics/Sprite.hpp>
 
 #include <string>
@@ -28,7 +29,7 @@ class Animation {
 
     // Advances by frameTime and draws the frame that was current when the call began, so a change
     // of frame shows from the next call on. An animation without frames draws nothing.
-    void play(double frameTime, sf::RenderTarget& target);
+    void play(double frameTime, DrawBatch& target);
 
     // The advancing half of play: returns the index of the frame to draw in this call. Leaves the
     // current frame once its duration is reached (at least, not more than), by one frame at most

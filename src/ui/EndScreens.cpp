@@ -10,6 +10,6 @@ void testGameOver(Game& game) {
 void drawEndImage(Game& game) {
     const char* image = game.gameOver ? key::gameOver : game.won ? key::won : nullptr;
     if (image) {
-        game.window.draw(sf::Sprite(textureOf(*game.registry, image)));
+        game.canvas.draw(sf::Sprite(textureOf(*game.registry, image)));
     }
 }

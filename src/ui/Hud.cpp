@@ -32,7 +32,7 @@ void drawMessages(Game& game, double frameTime) {
         if (message.remaining < 0.0) {
             game.messages.erase(game.messages.begin() + static_cast<std::ptrdiff_t>(i));
         } else {
-            game.window.draw(message.text);
+            game.canvas.draw(message.text);
             ++i;
         }
     }
@@ -52,15 +52,15 @@ void showNotEnoughAtp(Game& game) {
 
 void drawHud(Game& game, double frameTime) {
     game.hud.atp.setString(atpLabel(game.atp));
-    game.window.draw(game.hud.atp);
+    game.canvas.draw(game.hud.atp);
     if (game.inMenu) {
-        game.window.draw(game.menuSprite);
+        game.canvas.draw(game.menuSprite);
     }
     if (anyCellSelected(game)) {
-        game.window.draw(game.hud.cost);
+        game.canvas.draw(game.hud.cost);
     }
     drawMessages(game, frameTime);
     game.score = scoreAfterFrame(game.score, frameTime);
     game.hud.score.setString(scoreLabel(game.score));
-    game.window.draw(game.hud.score);
+    game.canvas.draw(game.hud.score);
 }

@@ -1,7 +1,5 @@
 #include "world/Boss.hpp"
 
-#include <SFML/Graphics/RectangleShape.hpp>
-
 #include <algorithm>
 #include <utility>
 
@@ -13,16 +11,15 @@ constexpr double msPerLifePoint = 100.0;
 Boss::Boss(sf::Sprite sprite, sf::Sprite lifeSprite, std::uint32_t cellsNeeded)
     : sprite(std::move(sprite)), lifeSprite(std::move(lifeSprite)), cellsNeeded(cellsNeeded) {}
 
-void Boss::draw(sf::RenderTarget& target) const {
+void Boss::draw(DrawBatch& target) const {
     target.draw(sprite);
     target.draw(lifeSprite);
     // Past zero the bar stays empty rather than growing out of its frame to the left.
-    sf::RectangleShape bar({static_cast<float>(std::max(life, 0)),
-                            static_cast<float>(lifeSprite.getTextureRect().height -
-                                               2 * static_cast<int>(barMarginPx))});
-    bar.setPosition(lifeSprite.getPosition() + sf::Vector2f(barMarginPx, barMarginPx));
-    bar.setFillColor(sf::Color::Red);
-    target.draw(bar);
+    const sf::Vector2f corner = lifeSprite.getPosition() + sf::Vector2f(barMarginPx, barMarginPx);
+    target.fill({corner.x, corner.y, static_cast<float>(std::max(life, 0)),
+                 static_cast<float>(lifeSprite.getTextureRect().height -
+                                    2 * static_cast<int>(barMarginPx))},
+                sf::Color::Red);
 }
 
 void stepBossLife(Boss& boss, double frameTime) {

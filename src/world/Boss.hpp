@@ -1,6 +1,7 @@
 #pragma once
 
-#include <SFML/Graphics/RenderTarget.hpp>
+#include "draw/DrawBatch.hpp"
+
 #include <SFML/Graphics/Sprite.hpp>
 
 #include <cstdint>
@@ -18,7 +19,7 @@ class Boss {
 
     // The boss, the bar's frame, and the red bar inside the frame with a 2 px margin at the top,
     // left and bottom, as wide as the life (nothing when the life is at or below zero).
-    void draw(sf::RenderTarget& target) const;
+    void draw(DrawBatch& target) const;
 
     sf::Sprite sprite;
     sf::Sprite lifeSprite;           // the frame of the life bar

@@ -4,8 +4,7 @@
 #include "assets/HitTests.hpp"
 #include "world/Distance.hpp"
 
-#include <SFML/Graphics/Text.hpp>
-
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -19,7 +18,6 @@ constexpr double speedScale = 0.01;
 
 constexpr int carriedSlotPx = 15; // diagonal spacing of the nutrients a cell carries
 constexpr double glucose1Atp = 30.0;
-constexpr unsigned lifeLabelSize = 12;
 
 sf::Vector2i sizeOf(const sf::Sprite& sprite) {
     return {sprite.getTextureRect().width, sprite.getTextureRect().height};
@@ -90,7 +88,7 @@ void Cell::update(double frameTime, Game& game) {
         moving = false;
     }
 
-    game.window.draw(sprite);
+    game.canvas.draw(sprite);
     drawLifeLabel(game);
 }
 
@@ -104,7 +102,7 @@ void Cell::digestCarried(double frameTime, const sf::Vector2f& position, Game& g
             nutrient.sprite.setPosition(position.x + static_cast<float>(slot),
                                         position.y + static_cast<float>(slot));
             nutrient.update(frameTime);
-            game.window.draw(nutrient.sprite);
+            game.canvas.draw(nutrient.sprite);
             slot += carriedSlotPx;
             ++i;
             continue;
@@ -159,12 +157,17 @@ void Cell::checkContacts(Game& game) {
 void Cell::drawLifeLabel(Game& game) {
     const sf::Vector2f p = getPosition();
     const sf::Vector2i size = sizeOf(sprite);
-    sf::Text label(lifeLabel(life), game.font, lifeLabelSize);
-    label.setFillColor(sf::Color::White);
-    label.setPosition(p.x + static_cast<float>(size.x / 2), p.y + static_cast<float>(size.y / 2));
-    game.window.draw(label);
+    game.lifeLabels.draw(
+        game.canvas, lifeShown(life),
+        {p.x + static_cast<float>(size.x / 2), p.y + static_cast<float>(size.y / 2)});
+}
+
+long long lifeShown(double life) {
+    // Converting a double beyond long long's range is undefined; no life comes near it.
+    constexpr double limit = 9.0e18;
+    return static_cast<long long>(std::isnan(life) ? 0.0 : std::clamp(life, -limit, limit));
 }
 
 std::string lifeLabel(double life) {
-    return std::to_string(static_cast<long long>(life));
+    return std::to_string(lifeShown(life));
 }

@@ -108,7 +108,7 @@ void updateDivisions(Game& game, double frameTime) {
     for (std::size_t i = 0; i < game.divisions.size();) {
         Animation& division = game.divisions[i];
         if (!division.finished) {
-            division.play(frameTime, game.window);
+            division.play(frameTime, game.canvas);
             ++i;
             continue;
         }

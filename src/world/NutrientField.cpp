@@ -82,6 +82,6 @@ void updateNutrients(Game& game, double frameTime) {
 
 void drawNutrients(Game& game) {
     for (const auto& nutrient : game.nutrients) {
-        game.window.draw(nutrient->sprite);
+        game.canvas.draw(nutrient->sprite);
     }
 }

@@ -33,7 +33,9 @@ TEST(AnimationDraw, DrawsEachCallsFrameAtTheAnimationsPosition) {
     std::vector<sf::Color> drawn;
     while (!animation.finished) {
         target.clear(sf::Color::Black);
-        animation.play(10, target);
+        DrawBatch batch(target);
+        animation.play(10, batch);
+        batch.flush();
         target.display();
         const sf::Image shot = target.getTexture().copyToImage();
         drawn.push_back(shot.getPixel(7, 3));
@@ -48,7 +50,10 @@ TEST(AnimationDraw, DrawsEachCallsFrameAtTheAnimationsPosition) {
 TEST(AnimationDraw, AnEmptyAnimationPlaysNothing) {
     Animation empty;
     sf::RenderTexture neverDrawnInto; // not created: drawing into it would fail loudly
-    empty.play(16, neverDrawnInto);
+    DrawBatch batch(neverDrawnInto);
+    empty.play(16, batch);
+    batch.flush();
+    EXPECT_EQ(batch.drawCalls(), 0u);
     EXPECT_FALSE(empty.finished);
     EXPECT_EQ(empty.current, 0);
 }

@@ -1,0 +1,108 @@
+#include "draw/TextGlyphs.hpp"
+
+#include <SFML/Graphics/Transformable.hpp>
+
+#include <string>
+
+namespace {
+
+// One glyph as sf::Text lays it: its bounds and its rectangle on the page, both widened by a
+// pixel so that the smooth page's filtering has room at the edges.
+void appendGlyph(std::vector<sf::Vertex>& vertices, const sf::Vector2f& pen, const sf::Glyph& glyph,
+                 const sf::Color& colour) {
+    constexpr float padding = 1.0f;
+    const float left = glyph.bounds.left - padding;
+    const float top = glyph.bounds.top - padding;
+    const float right = glyph.bounds.left + glyph.bounds.width + padding;
+    const float bottom = glyph.bounds.top + glyph.bounds.height + padding;
+
+    const float u1 = static_cast<float>(glyph.textureRect.left) - padding;
+    const float v1 = static_cast<float>(glyph.textureRect.top) - padding;
+    const float u2 = static_cast<float>(glyph.textureRect.left + glyph.textureRect.width) + padding;
+    const float v2 = static_cast<float>(glyph.textureRect.top + glyph.textureRect.height) + padding;
+
+    vertices.emplace_back(sf::Vector2f(pen.x + left, pen.y + top), colour, sf::Vector2f(u1, v1));
+    vertices.emplace_back(sf::Vector2f(pen.x + right, pen.y + top), colour, sf::Vector2f(u2, v1));
+    vertices.emplace_back(sf::Vector2f(pen.x + left, pen.y + bottom), colour, sf::Vector2f(u1, v2));
+    vertices.emplace_back(sf::Vector2f(pen.x + left, pen.y + bottom), colour, sf::Vector2f(u1, v2));
+    vertices.emplace_back(sf::Vector2f(pen.x + right, pen.y + top), colour, sf::Vector2f(u2, v1));
+    vertices.emplace_back(sf::Vector2f(pen.x + right, pen.y + bottom), colour,
+                          sf::Vector2f(u2, v2));
+}
+
+} // namespace
+
+std::vector<sf::Vertex> textTriangles(const sf::Font& font, const sf::String& string,
+                                      unsigned characterSize, const sf::Color& colour) {
+    std::vector<sf::Vertex> vertices;
+    if (string.isEmpty()) {
+        return vertices;
+    }
+    constexpr bool bold = false;
+    const float whitespaceWidth = font.getGlyph(U' ', characterSize, bold).advance;
+    const float lineSpacing = font.getLineSpacing(characterSize);
+    // The pen starts one character size down: the baseline of the first line.
+    sf::Vector2f pen(0.0f, static_cast<float>(characterSize));
+    sf::Uint32 previous = 0;
+    for (const sf::Uint32 character : string) {
+        if (character == U'\r') {
+            continue;
+        }
+        pen.x += font.getKerning(previous, character, characterSize);
+        previous = character;
+        if (character == U' ') {
+            pen.x += whitespaceWidth;
+            continue;
+        }
+        if (character == U'\t') {
+            pen.x += whitespaceWidth * 4;
+            continue;
+        }
+        if (character == U'\n') {
+            pen.y += lineSpacing;
+            pen.x = 0;
+            continue;
+        }
+        const sf::Glyph& glyph = font.getGlyph(character, characterSize, bold);
+        appendGlyph(vertices, pen, glyph, colour);
+        pen.x += glyph.advance;
+    }
+    return vertices;
+}
+
+NumberLabels::NumberLabels(const sf::Font& font, unsigned characterSize, const sf::Color& colour)
+    : font(font), characterSize(characterSize), colour(colour) {}
+
+void NumberLabels::reload() {
+    layouts.clear();
+    // Every glyph a number can need, and the blank whose width sf::Text asks for, on the page
+    // before it is copied: the layouts point into the copy.
+    for (const char character : std::string("0123456789- ")) {
+        font.getGlyph(static_cast<sf::Uint32>(character), characterSize, false);
+    }
+    glyphs.loadFromImage(font.getTexture(characterSize).copyToImage());
+    glyphs.setSmooth(true);
+}
+
+void NumberLabels::draw(DrawBatch& batch, long long number, const sf::Vector2f& position) {
+    auto layout = layouts.find(number);
+    if (layout == layouts.end()) {
+        if (layouts.size() >= keptLayouts) {
+            layouts.clear();
+        }
+        layout =
+            layouts
+                .emplace(number, textTriangles(font, std::to_string(number), characterSize, colour))
+                .first;
+    }
+    if (layout->second.empty()) {
+        return;
+    }
+    // The transform and texture sf::Text would draw with.
+    sf::Transformable placement;
+    placement.setPosition(position);
+    sf::RenderStates states;
+    states.transform *= placement.getTransform();
+    states.texture = glyphs.getSize().x > 0 ? &glyphs : &font.getTexture(characterSize);
+    batch.draw(layout->second.data(), layout->second.size(), sf::Triangles, states);
+}
