@@ -65,6 +65,8 @@ TEST_F(GameTest, SetUpBuildsAFreshPlayThrough) {
     EXPECT_EQ(game.lipid1Countdown, game.lipid1Period);
     EXPECT_EQ(game.hud.message.getString(), "You don't have enough ATP !");
     EXPECT_EQ(game.hud.atp.getFont(), &game.font);
+    ASSERT_NE(game.atlas, nullptr);
+    EXPECT_EQ(game.canvas.atlas(), game.atlas.get());
 
     // The test's OpenAL plays into its null device, which counts as a device.
     EXPECT_EQ(game.music.getStatus(), sf::Music::Playing);
@@ -115,6 +117,9 @@ TEST_F(GameTest, FramesRunAtAnyFrameTimeAndFinishReleasesTheRegistryAndItsUsers)
     game.window.close();
     EXPECT_FALSE(game.finish());
     EXPECT_EQ(game.registry, nullptr);
+    // The atlas goes before the registry, and nothing that draws keeps pointing into it.
+    EXPECT_EQ(game.atlas, nullptr);
+    EXPECT_EQ(game.canvas.atlas(), nullptr);
     EXPECT_EQ(game.background.getTexture(), nullptr);
     EXPECT_EQ(game.glucose1Sprite.getTexture(), nullptr);
     EXPECT_EQ(game.glucose2Sprite.getTexture(), nullptr);
