@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Game.hpp"
+#include "draw/TextureAtlas.hpp"
 
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/Vertex.hpp>
