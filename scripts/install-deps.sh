@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that are missing for a purpose: "play" (build and run the game)
-# or "test" (build everything and run every test). Uses sudo when not root.
+# Installs the Debian packages that are missing for a purpose: "play" (build and run the game),
+# "test" (build everything and run every test) or "assets" (regenerate the assets). Uses sudo when
+# not root.
 set -euo pipefail
 
 play_packages=(cmake ninja-build g++ libsfml-dev libopenal-dev libfreetype-dev)
 test_packages=("${play_packages[@]}" googletest libgtest-dev libbenchmark-dev libx11-dev
                xvfb xauth xdotool)
+# The generator's fonts: Roboto Condensed is the game's, DejaVu Sans Bold sets the end images.
+asset_packages=(cmake ninja-build g++ libsfml-dev libopenal-dev libfreetype-dev
+                fonts-roboto-unhinted fonts-dejavu-core)
 
 case "${1:-}" in
   play) wanted=("${play_packages[@]}") ;;
   test) wanted=("${test_packages[@]}") ;;
-  *) echo "usage: $0 play|test" >&2; exit 2 ;;
+  assets) wanted=("${asset_packages[@]}") ;;
+  *) echo "usage: $0 play|test|assets" >&2; exit 2 ;;
 esac
 
 missing=()

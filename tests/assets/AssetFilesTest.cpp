@@ -10,9 +10,12 @@
 #include <SFML/System/Vector3.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -124,21 +127,19 @@ float distance(sf::Vector3f a, sf::Vector3f b) {
     return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
 }
 
-TEST(AssetFiles, EveryKindOfObjectStandsOutFromTheFieldAndFromTheOthers) {
+TEST(AssetFiles, EveryKindOfObjectStandsOutFromTheFieldAndFromEveryOtherKind) {
+    // Everything the player must tell apart at a glance, the three glucoses among them: they
+    // differ in colour as well as in size, since a glance does not weigh 16 pixels against 24.
+    const char* kinds[] = {key::cell1,    key::cellSelected, key::glucose1, key::glucose2,
+                           key::glucose3, key::lipid1,       key::boss};
     const sf::Vector3f field = meanColour(image(key::background));
-    const char* kinds[] = {key::cell1,  key::glucose1, key::glucose3,
-                           key::lipid1, key::boss,     key::cellSelected};
     for (const char* kind : kinds) {
         EXPECT_GT(distance(meanColour(image(kind)), field), 100.f) << kind;
     }
-    // One of each look the player must tell apart: a cell, a glucose, the lipid, the boss.
-    const char* looks[] = {key::cell1, key::glucose2, key::lipid1, key::boss};
-    for (const char* a : looks) {
-        for (const char* b : looks) {
-            if (a != b) {
-                EXPECT_GT(distance(meanColour(image(a)), meanColour(image(b))), 60.f)
-                    << a << " vs " << b;
-            }
+    for (std::size_t a = 0; a < std::size(kinds); ++a) {
+        for (std::size_t b = a + 1; b < std::size(kinds); ++b) {
+            EXPECT_GT(distance(meanColour(image(kinds[a])), meanColour(image(kinds[b]))), 80.f)
+                << kinds[a] << " vs " << kinds[b];
         }
     }
 }
@@ -181,7 +182,7 @@ TEST(AssetFiles, MenuImagesShowTwoEntriesAndLightOnlyTheChosenOne) {
     EXPECT_DOUBLE_EQ(meanBrightness(remove, first), meanBrightness(plain, first));
 }
 
-TEST(AssetFiles, GlucoseKindsGrowVisiblyAndTheLipidIsUnlikeThem) {
+TEST(AssetFiles, GlucoseKindsGrowWithTheirWorthAndTheLipidIsRound) {
     const sf::Vector2u g1 = image(key::glucose1).getSize();
     const sf::Vector2u g2 = image(key::glucose2).getSize();
     const sf::Vector2u g3 = image(key::glucose3).getSize();
@@ -189,12 +190,7 @@ TEST(AssetFiles, GlucoseKindsGrowVisiblyAndTheLipidIsUnlikeThem) {
     EXPECT_GE(g3.x, g2.x + 6);
     const sf::Image lipid = image(key::lipid1);
     const sf::Color centre = lipid.getPixel(lipid.getSize().x / 2, lipid.getSize().y / 2);
-    EXPECT_GT(centre.b, centre.g + 40) << "the lipid is violet, the glucoses are yellow to orange";
-    for (const char* key : {key::glucose1, key::glucose2, key::glucose3}) {
-        const sf::Image glucose = image(key);
-        const sf::Color c = glucose.getPixel(glucose.getSize().x / 2, glucose.getSize().y / 2);
-        EXPECT_GT(c.r, c.b + 100) << key;
-    }
+    EXPECT_GT(centre.b, centre.g + 40) << "the lipid is violet";
 }
 
 TEST(AssetFiles, IconFontAndMusicAreThere) {
@@ -206,23 +202,52 @@ TEST(AssetFiles, IconFontAndMusicAreThere) {
     EXPECT_TRUE(font.loadFromFile(rooted(fontFile)));
 }
 
-TEST(AssetFiles, TheMusicIsALongLoopWithoutASeam) {
+// One channel of the music, looped: steps and second differences of its samples inside the
+// track, and across the seam where the last sample is followed by the first again.
+struct Smoothness {
+    int largestStep = 0;
+    int largestBend = 0; // second difference
+    int seamStep = 0;
+    int seamBend = 0;
+};
+
+Smoothness smoothnessOf(const std::vector<sf::Int16>& samples, unsigned channels, unsigned c) {
+    std::vector<int> track;
+    for (std::size_t i = c; i < samples.size(); i += channels) {
+        track.push_back(samples[i]);
+    }
+    const std::size_t n = track.size();
+    const auto at = [&](std::size_t i) { return track[i % n]; };
+    const auto step = [&](std::size_t i) { return std::abs(at(i + 1) - at(i)); };
+    const auto bend = [&](std::size_t i) { return std::abs(at(i + 2) - 2 * at(i + 1) + at(i)); };
+    Smoothness smoothness;
+    for (std::size_t i = 0; i + 2 < n; ++i) {
+        smoothness.largestStep = std::max(smoothness.largestStep, step(i));
+        smoothness.largestBend = std::max(smoothness.largestBend, bend(i));
+    }
+    smoothness.seamStep = step(n - 1);
+    smoothness.seamBend = std::max(bend(n - 2), bend(n - 1));
+    return smoothness;
+}
+
+TEST(AssetFiles, TheMusicIsALongLoopThatDoesNotTickAtItsSeam) {
     sf::InputSoundFile song;
     ASSERT_TRUE(song.openFromFile(rooted(musicFile)));
     EXPECT_GE(song.getDuration().asSeconds(), 20.f);
     const unsigned channels = song.getChannelCount();
     std::vector<sf::Int16> samples(static_cast<std::size_t>(song.getSampleCount()));
     ASSERT_EQ(song.read(samples.data(), samples.size()), samples.size());
-    // The jump from the last frame back to the first is no bigger than the steps inside the
-    // music: looping adds no click.
-    int largestStep = 0;
-    for (std::size_t i = channels; i < samples.size(); ++i) {
-        largestStep = std::max(largestStep, std::abs(samples[i] - samples[i - channels]));
-    }
+    // Looping adds no click: on each channel on its own, the jump from the last sample back to
+    // the first, and the bend it makes, are no bigger than anything inside the music.
     for (unsigned c = 0; c < channels; ++c) {
-        const int seam = std::abs(samples[c] - samples[samples.size() - channels + c]);
-        EXPECT_LE(seam, largestStep) << "channel " << c;
-        EXPECT_LT(seam, 2000) << "channel " << c;
+        const Smoothness smoothness = smoothnessOf(samples, channels, c);
+        EXPECT_LE(smoothness.seamStep, smoothness.largestStep) << "channel " << c;
+        EXPECT_LE(smoothness.seamBend, smoothness.largestBend) << "channel " << c;
+        RecordProperty("channel_" + std::to_string(c) + "_seam",
+                       std::to_string(smoothness.seamStep) + " step / " +
+                           std::to_string(smoothness.largestStep) + ", " +
+                           std::to_string(smoothness.seamBend) + " bend / " +
+                           std::to_string(smoothness.largestBend));
     }
 }
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <iostream>
 
 namespace {
 
@@ -151,7 +153,9 @@ void makeIcon(const std::string& path) {
     canvas.save(path);
 }
 
-// Glucose is a six-membered ring; the three kinds grow in size and warm in colour with their worth.
+// Glucose is a six-membered ring; the three kinds grow in size and in rings with their worth, and
+// each has a colour of its own, so a glance tells them apart without weighing sizes: yellow
+// (30 ATP), orange (90) and a cyan crystal (210).
 void makeGlucose(const std::string& path, unsigned size, const Rgba& ring, const Rgba& core,
                  int rings) {
     Canvas canvas(size, size);
@@ -275,37 +279,60 @@ void makeLifeFrame(const std::string& path) {
     canvas.save(path);
 }
 
+// Text that must fit its place, or the generator stops: a label cut by its frame would ship.
+void drawFitting(Canvas& canvas, const TextRenderer& font, const std::string& text,
+                 unsigned pixelSize, Vec centre, float widest, const Rgba& colour,
+                 const Rgba& shadow = {}) {
+    if (font.width(text, pixelSize) > widest) {
+        std::cerr << "make_assets: \"" << text << "\" is wider than " << widest << " px\n";
+        std::exit(1);
+    }
+    font.drawCentred(canvas, text, pixelSize, centre, colour, shadow);
+}
+
+// Two entries of 100 by 37, each with what it does and what it costs; the lit one is the one a
+// left click carries out.
 void makeMenu(const std::string& path, const TextRenderer& font, int lit) {
     Canvas canvas(100, 74);
-    const std::array<const char*, 2> labels{{"Divide", "Remove"}};
-    const std::array<Rgba, 2> litColours{{rgba(55, 170, 105), rgba(190, 65, 70)}};
+    struct Entry {
+        const char* name;
+        const char* detail;
+        Rgba litColour;
+    };
+    const std::array<Entry, 2> entries{{
+        {"Divide · 10 ATP", "into two new cells", rgba(55, 170, 105)},
+        {"Remove · free", "its upkeep stops", rgba(190, 65, 70)},
+    }};
     for (int entry = 0; entry < 2; ++entry) {
+        const Entry& e = entries[static_cast<std::size_t>(entry)];
         const float top = 37.f * static_cast<float>(entry);
         const bool isLit = lit == entry + 1;
         canvas.shape(
             [&](Vec p) {
                 return sdRoundRect(p, {0.5f, top + 0.5f}, {99.f, 36.f}, 6.f);
             },
-            isLit ? litColours[static_cast<std::size_t>(entry)] : rgba(18, 34, 46, 0.92f));
+            isLit ? e.litColour : rgba(18, 34, 46, 0.92f));
         canvas.shape(
             [&](Vec p) {
                 return std::abs(sdRoundRect(p, {1.f, top + 1.f}, {98.f, 35.f}, 6.f)) - 0.7f;
             },
             isLit ? rgba(255, 255, 255) : rgba(110, 160, 175));
-        font.drawCentred(canvas, labels[static_cast<std::size_t>(entry)], 17, {50.f, top + 18.5f},
-                         isLit ? rgba(255, 255, 255) : rgba(185, 205, 210),
-                         rgba(0, 0, 0, isLit ? 0.5f : 0.f));
+        drawFitting(canvas, font, e.name, 15, {50.f, top + 13.f}, 92.f,
+                    isLit ? rgba(255, 255, 255) : rgba(200, 220, 225),
+                    rgba(0, 0, 0, isLit ? 0.5f : 0.f));
+        drawFitting(canvas, font, e.detail, 11, {50.f, top + 27.f}, 92.f,
+                    isLit ? rgba(240, 250, 245) : rgba(150, 180, 190));
     }
     canvas.save(path);
 }
 
+// A veil over the running world, darkest behind the message, with a title and two lines.
 void makeEndImage(const std::string& path, const TextRenderer& bold, const TextRenderer& regular,
-                  const std::string& title, const std::string& subtitle, const Rgba& titleColour,
-                  const Rgba& veil) {
+                  const std::string& title, const std::array<std::string, 2>& lines,
+                  const Rgba& titleColour, const Rgba& veil) {
     Canvas canvas(1366, 768);
     canvas.fill([&](Vec p) {
-        // Darkest behind the message, so it reads over any colony, and thinner towards the edges
-        // so the running world still shows.
+        // Thinner towards the edges so the running world still shows.
         const float dy = std::abs(p.y - 370.f) / 384.f;
         Rgba c = veil;
         c.a = veil.a * (1.f - 0.45f * dy);
@@ -313,12 +340,14 @@ void makeEndImage(const std::string& path, const TextRenderer& bold, const TextR
     });
     canvas.shape(
         [](Vec p) {
-            return sdRoundRect(p, {283.f, 250.f}, {800.f, 230.f}, 24.f);
+            return sdRoundRect(p, {283.f, 240.f}, {800.f, 260.f}, 24.f);
         },
         rgba(0, 0, 0, 0.45f));
-    bold.drawCentred(canvas, title, 112, {683.f, 330.f}, titleColour, rgba(0, 0, 0, 0.8f));
-    regular.drawCentred(canvas, subtitle, 38, {683.f, 430.f}, rgba(245, 245, 245),
-                        rgba(0, 0, 0, 0.8f));
+    drawFitting(canvas, bold, title, 112, {683.f, 315.f}, 760.f, titleColour, rgba(0, 0, 0, 0.8f));
+    drawFitting(canvas, regular, lines[0], 34, {683.f, 408.f}, 760.f, rgba(245, 245, 245),
+                rgba(0, 0, 0, 0.8f));
+    drawFitting(canvas, regular, lines[1], 34, {683.f, 456.f}, 760.f, rgba(245, 245, 245),
+                rgba(0, 0, 0, 0.8f));
     canvas.save(path);
 }
 
@@ -333,9 +362,9 @@ void makeImages(const std::string& imgDir, const TextRenderer& regular, const Te
         makeDivisionStage(imgDir + "/cell" + std::to_string(i + 2) + ".png", stages[i]);
     }
     makeIcon(imgDir + "/icon.png");
-    makeGlucose(imgDir + "/glucose1.png", 16, rgba(200, 150, 20), rgba(255, 225, 90), 1);
-    makeGlucose(imgDir + "/glucose2.png", 24, rgba(200, 110, 10), rgba(255, 180, 60), 2);
-    makeGlucose(imgDir + "/glucose3.png", 32, rgba(180, 70, 10), rgba(255, 135, 45), 3);
+    makeGlucose(imgDir + "/glucose1.png", 16, rgba(200, 170, 0), rgba(255, 230, 40), 1);
+    makeGlucose(imgDir + "/glucose2.png", 24, rgba(200, 60, 0), rgba(250, 115, 15), 2);
+    makeGlucose(imgDir + "/glucose3.png", 32, rgba(10, 120, 170), rgba(90, 215, 250), 3);
     makeLipid(imgDir + "/lipid1.png");
     makeBoss(imgDir + "/boss.png");
     makeLifeFrame(imgDir + "/lifeBoss.png");
@@ -343,8 +372,12 @@ void makeImages(const std::string& imgDir, const TextRenderer& regular, const Te
     makeMenu(imgDir + "/menuM.png", regular, 1);
     makeMenu(imgDir + "/menuA.png", regular, 2);
     makeEndImage(imgDir + "/gameOver.png", bold, regular, "GAME OVER",
-                 "Out of ATP. Right click to play again.", rgba(255, 90, 80),
+                 {"Your colony ran out of ATP.", "Right click to play again."}, rgba(255, 90, 80),
                  rgba(20, 0, 5, 0.62f));
-    makeEndImage(imgDir + "/won.png", bold, regular, "YOU WON!", "The swarm has beaten the boss.",
-                 rgba(255, 215, 80), rgba(5, 20, 10, 0.5f));
+    // Winning ends nothing: the colony lives on and still costs ATP, and a right click here opens
+    // the cell menu as ever, so the image promises no restart.
+    makeEndImage(
+        imgDir + "/won.png", bold, regular, "YOU WON!",
+        {"Your colony lives on, and still needs ATP.", "Play on, or close the window to quit."},
+        rgba(255, 215, 80), rgba(5, 20, 10, 0.5f));
 }

@@ -42,6 +42,25 @@ class LoopBuffer {
         }
     }
 
+    // Fades the loop out over its last outSeconds and in again over its first inSeconds. The
+    // music itself runs on across the seam, but Ogg Vorbis does not keep a waveform exact at the
+    // ends of a file, and whatever sounds there comes back out of joint: a tick on every loop.
+    // Near silence there is nothing to come out of joint.
+    void breatheAtSeam(double outSeconds, double inSeconds) {
+        const auto fadeOut = static_cast<std::size_t>(outSeconds * sampleRate);
+        const auto fadeIn = static_cast<std::size_t>(inSeconds * sampleRate);
+        for (std::size_t i = 0; i < fadeIn; ++i) {
+            const double gain = 0.5 - 0.5 * std::cos(pi * static_cast<double>(i) / fadeIn);
+            left[i] *= gain;
+            right[i] *= gain;
+        }
+        for (std::size_t i = 0; i < fadeOut; ++i) {
+            const double gain = 0.5 - 0.5 * std::cos(pi * static_cast<double>(i + 1) / fadeOut);
+            left[frames - 1 - i] *= gain;
+            right[frames - 1 - i] *= gain;
+        }
+    }
+
     std::vector<std::int16_t> interleaved(double peak) const {
         double loudest = 1e-9;
         for (std::size_t i = 0; i < frames; ++i) {
@@ -125,6 +144,7 @@ void makeMusic(const std::string& path) {
             });
     }
 
+    loop.breatheAtSeam(1.2, 0.4);
     const std::vector<std::int16_t> samples = loop.interleaved(0.55);
     sf::OutputSoundFile file;
     if (!file.openFromFile(path, sampleRate, 2)) {

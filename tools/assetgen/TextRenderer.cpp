@@ -3,12 +3,31 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <string>
 
 namespace {
 FT_Face asFace(void* face) {
     return static_cast<FT_Face>(face);
+}
+
+// The code points of UTF-8 text, so that "·" is one character and not two Latin-1 ones.
+std::u32string codePoints(const std::string& text) {
+    std::u32string points;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+        char32_t point = extra == 0 ? lead : lead & (0x3F >> extra);
+        for (int k = 1; k <= extra && i + static_cast<std::size_t>(k) < text.size(); ++k) {
+            point = (point << 6) |
+                    (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3F);
+        }
+        points.push_back(point);
+        i += static_cast<std::size_t>(extra) + 1;
+    }
+    return points;
 }
 } // namespace
 
@@ -31,7 +50,7 @@ TextRenderer::~TextRenderer() {
 float TextRenderer::width(const std::string& text, unsigned pixelSize) const {
     FT_Set_Pixel_Sizes(asFace(face), 0, pixelSize);
     float total = 0.f;
-    for (unsigned char c : text) {
+    for (const char32_t c : codePoints(text)) {
         if (FT_Load_Char(asFace(face), c, FT_LOAD_DEFAULT) == 0) {
             total += static_cast<float>(asFace(face)->glyph->advance.x) / 64.f;
         }
@@ -42,7 +61,7 @@ float TextRenderer::width(const std::string& text, unsigned pixelSize) const {
 void TextRenderer::draw(Canvas& canvas, const std::string& text, unsigned pixelSize, Vec pen,
                         const Rgba& colour) const {
     FT_Set_Pixel_Sizes(asFace(face), 0, pixelSize);
-    for (unsigned char c : text) {
+    for (const char32_t c : codePoints(text)) {
         if (FT_Load_Char(asFace(face), c, FT_LOAD_RENDER) != 0) {
             continue;
         }

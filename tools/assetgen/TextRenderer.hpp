@@ -17,8 +17,10 @@ class TextRenderer {
     void drawCentred(Canvas& canvas, const std::string& text, unsigned pixelSize, Vec centre,
                      const Rgba& colour, const Rgba& shadow = {}) const;
 
-  private:
+    // The advance of UTF-8 text at the given pixel size.
     float width(const std::string& text, unsigned pixelSize) const;
+
+  private:
     void draw(Canvas& canvas, const std::string& text, unsigned pixelSize, Vec pen,
               const Rgba& colour) const;
 

@@ -1,6 +1,7 @@
-// Writes the game's images and music under the given repository root. Every file is computed
-// from the code here, so running it again gives the same assets.
+// Writes the game's images and music, and the README's legend, under the given repository root.
+// Every file is computed from the code here, so running it again gives the same assets.
 #include "Images.hpp"
+#include "Legend.hpp"
 #include "Music.hpp"
 #include "TextRenderer.hpp"
 
@@ -8,15 +9,15 @@
 #include <string>
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: make_assets REPOSITORY_ROOT FONT_DIR\n";
+    if (argc != 4) {
+        std::cerr << "usage: make_assets REPOSITORY_ROOT REGULAR_FONT BOLD_FONT\n";
         return 2;
     }
     const std::string root = argv[1];
-    const std::string fontDir = argv[2];
-    const TextRenderer regular(fontDir + "/DejaVuSans.ttf");
-    const TextRenderer bold(fontDir + "/DejaVuSans-Bold.ttf");
+    const TextRenderer regular(argv[2]);
+    const TextRenderer bold(argv[3]);
     makeImages(root + "/img", regular, bold);
+    makeLegend(root + "/img", root + "/docs/legend.png", regular);
     makeMusic(root + "/song/song.ogg");
     return 0;
 }
