@@ -142,15 +142,22 @@ TEST_F(Player, SelectsSendsOpensTheMenuRunsOutOfAtpAndStartsAgain) {
     EXPECT_NEAR(arrived.corner.x, corner.x + across, 12);
     EXPECT_NEAR(arrived.corner.y, corner.y, 12);
 
+    // The field fills while the cell rests: nutrients keep coming.
+    sf::sleep(sf::seconds(20));
+
     // A right click on it opens the menu at the pointer; dividing it again and again, with
     // upkeep on every cell, spends the ATP down to nothing.
     const sf::Vector2i cell = middleOf(arrived.corner);
-    bool menuSeen = false, lost = false;
+    bool menuSeen = false, lost = false, busySeen = false;
     for (const sf::Clock played; !lost && played.getElapsedTime() < sf::seconds(60);) {
         shot = look();
         lost = showsGameOver(shot);
         const std::optional<int> atpLeft = atp(shot);
         if (lost || !atpLeft || *atpLeft <= 15) {
+            if (!lost && !busySeen) {
+                busySeen = true;
+                look("player-busy"); // the colony at its largest, on a field full of food
+            }
             sf::sleep(sf::milliseconds(200)); // no more divisions: upkeep finishes it
             continue;
         }

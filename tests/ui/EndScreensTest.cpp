@@ -1,6 +1,10 @@
 #include "support/WorldFixture.hpp"
 #include "ui/Hud.hpp"
 
+#include <cmath>
+#include <filesystem>
+#include <string>
+
 namespace {
 
 class EndScreensTest : public WorldTest {
@@ -106,6 +110,45 @@ TEST_F(EndScreensTest, TheWorldTheScoreAndTheMessagesGoOnBehindEitherImage) {
             removeCell(game, 0);
         }
     }
+}
+
+TEST_F(EndScreensTest, ASwarmOfTwentyWinsAndTheWonImageShowsOverAWorldThatPlaysOn) {
+    // Twenty cells close in on the boss from all sides over a field of food.
+    const NutrientKind kinds[] = {NutrientKind::Glucose1, NutrientKind::Glucose2,
+                                  NutrientKind::Glucose3, NutrientKind::Lipid1};
+    for (int i = 0; i < 40; ++i) {
+        spawnNutrient(game, kinds[i % 4], 0);
+    }
+    const sf::Vector2f bossCentre(695.0f, 373.0f);
+    for (int i = 0; i < 20; ++i) {
+        const float angle = 0.1f + static_cast<float>(i) * 0.314159f;
+        Cell& cell = cellAt(bossCentre.x + 330.0f * std::cos(angle) - 34.0f,
+                            bossCentre.y + 300.0f * std::sin(angle) - 36.0f, 60.0 + i);
+        cell.setTarget(static_cast<int>(bossCentre.x + 90.0f * std::cos(angle)),
+                       static_cast<int>(bossCentre.y + 90.0f * std::sin(angle)));
+    }
+    game.atp = 400.0;
+    for (int frame = 0; frame < 400 && !game.won; ++frame) {
+        game.frame(frameMs);
+    }
+    ASSERT_TRUE(game.won) << game.boss->touchingCells << " cells on the boss, life "
+                          << game.boss->life << ", " << game.cells.size() << " cells";
+    EXPECT_EQ(game.boss->touchingCells, 20u);
+
+    // The world runs on behind the image, and the image leaves it in view at the edges.
+    const int score = game.score;
+    runFrames(30);
+    EXPECT_GT(game.score, score);
+    EXPECT_FALSE(game.gameOver);
+    sf::Image won;
+    ASSERT_TRUE(won.loadFromFile("img/won.png"));
+    const sf::Image shot = lastFrame();
+    const sf::Vector2u covered = opaquePixelOf(won);
+    EXPECT_TRUE(
+        sameColour(shot.getPixel(covered.x, covered.y), won.getPixel(covered.x, covered.y)));
+    EXPECT_LT(won.getPixel(5, 5).a, 255) << "the world shows through at the edges";
+    std::filesystem::create_directories(ZYMORA_SCREENSHOTS);
+    shot.saveToFile(std::string(ZYMORA_SCREENSHOTS) + "/won.png");
 }
 
 TEST_F(EndScreensTest, WonTakesEveryCommandAndLostOnlyTheRestart) {
