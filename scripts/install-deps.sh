@@ -5,8 +5,9 @@
 set -euo pipefail
 
 play_packages=(cmake ninja-build g++ libsfml-dev libopenal-dev libfreetype-dev)
+# The install and package tests validate the desktop files and build the .deb.
 test_packages=("${play_packages[@]}" googletest libgtest-dev libbenchmark-dev libx11-dev
-               xvfb xauth xdotool)
+               xvfb xauth xdotool desktop-file-utils appstream dpkg-dev)
 # The generator's fonts: Roboto Condensed is the game's, DejaVu Sans Bold sets the end images.
 asset_packages=(cmake ninja-build g++ libsfml-dev libopenal-dev libfreetype-dev
                 fonts-roboto-unhinted fonts-dejavu-core)

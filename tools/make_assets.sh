@@ -9,11 +9,11 @@ fonts=/usr/share/fonts/truetype/roboto/unhinted
 cmake -S "$root" -B "$root/build/tools" -G Ninja -DCMAKE_BUILD_TYPE=Release \
       -DZYMORA_TESTS=OFF -DZYMORA_BENCHMARKS=OFF > /dev/null
 cmake --build "$root/build/tools" --target make_assets > /dev/null
-mkdir -p "$root/img" "$root/font" "$root/song" "$root/docs"
+mkdir -p "$root/img" "$root/font" "$root/song" "$root/docs" "$root/desktop"
 "$root/build/tools/tools/make_assets" "$root" "$fonts/RobotoCondensed-Regular.ttf" \
     "$fonts/RobotoCondensed-Bold.ttf"
 
 # The game opens its font under this name, whatever the font is.
 cp "$fonts/RobotoCondensed-Regular.ttf" "$root/font/trebuc.ttf"
 cp /usr/share/doc/fonts-roboto-unhinted/copyright "$root/font/LICENSE"
-echo "assets written to $root/img, $root/font, $root/song and $root/docs"
+echo "assets written to $root/img, $root/font, $root/song, $root/docs and $root/desktop"

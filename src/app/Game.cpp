@@ -61,7 +61,8 @@ bool Game::setUp() {
             // Nothing in the game can stand in for a missing image, and the usual cause is a game
             // started from another folder: say so once and stop rather than play invisibly.
             std::cerr << "zymora: cannot load " << image.path
-                      << "; start the game from the folder that holds img/, font/ and song/\n";
+                      << "; start the game with its launcher, zymora, or from the folder that "
+                         "holds img/, font/ and song/\n";
             assetsMissing = true;
             return false;
         }

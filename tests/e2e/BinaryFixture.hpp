@@ -77,13 +77,15 @@ class ZymoraBinary : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(x.connected()) << "no X display: run under xvfb-run"; }
 
-    // Starts the game and waits for its window: the "Zymora" window that was not there before.
+    // Starts the game (or what starts it) and waits for its window: the "Zymora" window that was
+    // not there before.
     std::optional<unsigned long>
     startGame(std::optional<GameProcess>& game, const std::string& folder,
               const std::string& errors,
-              const std::map<std::string, std::optional<std::string>>& environment = {}) {
+              const std::map<std::string, std::optional<std::string>>& environment = {},
+              const std::string& binary = ZYMORA_BINARY) {
         const std::vector<unsigned long> before = x.windowsTitled("Zymora");
-        game.emplace(ZYMORA_BINARY, folder, errors, environment);
+        game.emplace(binary, folder, errors, environment);
         return x.waitForNewWindow("Zymora", before, windowWaitSeconds);
     }
 

@@ -99,8 +99,8 @@ TEST_F(ZymoraBinary, StopsWithOneClearLineWhenItsImagesAreMissing) {
     EXPECT_NE(*exitCode, 0);
     const std::string said = readFile(errors.path);
     EXPECT_NE(
-        said.find("zymora: cannot load img/menu.png; start the game from the folder that holds "
-                  "img/, font/ and song/\n"),
+        said.find("zymora: cannot load img/menu.png; start the game with its launcher, zymora, "
+                  "or from the folder that holds img/, font/ and song/\n"),
         std::string::npos)
         << said;
 }

@@ -142,14 +142,23 @@ void makeDivisionStage(const std::string& path, float t) {
     canvas.save(path);
 }
 
-void makeIcon(const std::string& path) {
-    Canvas canvas(32, 32);
-    const Field body = [](Vec p) { return sdEllipse(p, {16.f, 16.5f}, {14.5f, 15.f}); };
-    canvas.shape(body, [](Vec, float d) {
-        return d > -2.f ? rgba(40, 120, 60)
-                        : mix(rgba(70, 175, 95), rgba(160, 230, 160), clamp01(-d / 8.f));
+// A cell with its nucleus, designed on a 32-pixel grid and drawn at any size from that design:
+// the window's icon at 32, the desktop's at 256.
+void makeIcon(const std::string& path, unsigned size) {
+    Canvas canvas(size, size);
+    const float scale = static_cast<float>(size) / 32.f;
+    // Distances are measured in the design's pixels, so the edges stay as soft at every size.
+    const auto design = [scale](Vec p) { return p * (1.f / scale); };
+    const Field body = [&](Vec p) {
+        return sdEllipse(design(p), {16.f, 16.5f}, {14.5f, 15.f}) * scale;
+    };
+    canvas.shape(body, [scale](Vec, float d) {
+        const float inside = -d / scale;
+        return inside < 2.f ? rgba(40, 120, 60)
+                            : mix(rgba(70, 175, 95), rgba(160, 230, 160), clamp01(inside / 8.f));
     });
-    canvas.shape([](Vec p) { return sdCircle(p, {18.f, 18.f}, 5.5f); }, rgba(28, 70, 60));
+    canvas.shape([&](Vec p) { return sdCircle(design(p), {18.f, 18.f}, 5.5f) * scale; },
+                 rgba(28, 70, 60));
     canvas.save(path);
 }
 
@@ -353,6 +362,10 @@ void makeEndImage(const std::string& path, const TextRenderer& bold, const TextR
 
 } // namespace
 
+void makeDesktopIcon(const std::string& path) {
+    makeIcon(path, 256);
+}
+
 void makeImages(const std::string& imgDir, const TextRenderer& regular, const TextRenderer& bold) {
     makeBackground(imgDir + "/bg.png");
     makeCell(imgDir + "/cell1.png", plainCell);
@@ -361,7 +374,7 @@ void makeImages(const std::string& imgDir, const TextRenderer& regular, const Te
     for (std::size_t i = 0; i < stages.size(); ++i) {
         makeDivisionStage(imgDir + "/cell" + std::to_string(i + 2) + ".png", stages[i]);
     }
-    makeIcon(imgDir + "/icon.png");
+    makeIcon(imgDir + "/icon.png", 32);
     makeGlucose(imgDir + "/glucose1.png", 16, rgba(200, 170, 0), rgba(255, 230, 40), 1);
     makeGlucose(imgDir + "/glucose2.png", 24, rgba(200, 60, 0), rgba(250, 115, 15), 2);
     makeGlucose(imgDir + "/glucose3.png", 32, rgba(10, 120, 170), rgba(90, 215, 250), 3);

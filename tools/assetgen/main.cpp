@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     const TextRenderer bold(argv[3]);
     makeImages(root + "/img", regular, bold);
     makeLegend(root + "/img", root + "/docs/legend.png", regular);
+    makeDesktopIcon(root + "/desktop/zymora-256.png");
     makeMusic(root + "/song/song.ogg");
     return 0;
 }

@@ -1,0 +1,158 @@
+// The game installed as a player gets it: into a prefix of its own with cmake --install, and as
+// a Debian package built by CPack; started through its launcher from a folder that has nothing
+// to do with it.
+#include "BinaryFixture.hpp"
+
+#include "assets/GameAssets.hpp"
+
+#include <SFML/Graphics/Image.hpp>
+
+#include <cstdlib>
+#include <sstream>
+
+namespace {
+
+// Runs a shell command with its output kept in a file; its exit status.
+int run(const std::string& command, const std::string& output) {
+    const int status = std::system((command + " > '" + output + "' 2>&1").c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A folder in the temporary folder that goes, with all it holds, when the test ends.
+struct ScratchFolder {
+    explicit ScratchFolder(const std::string& name) : path(scratchFile(name)) {
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    ~ScratchFolder() { fs::remove_all(path); }
+
+    const std::string path;
+};
+
+// Every file the game opens, relative to its working folder.
+std::vector<std::string> filesTheGameLoads() {
+    std::vector<std::string> files;
+    for (const TextureFile& file : textureFiles) {
+        files.emplace_back(file.path);
+    }
+    files.insert(files.end(), {iconFile, fontFile, musicFile});
+    return files;
+}
+
+class Installed : public ZymoraBinary {
+  protected:
+    // Starts the launcher from a folder of its own, sees the field, closes the window.
+    void playThroughLauncher(const std::string& launcher, const std::string& folder) {
+        const ScratchFile errors("stderr");
+        std::optional<GameProcess> game;
+        const std::optional<unsigned long> window =
+            startGame(game, folder, errors.path, {}, launcher);
+        ASSERT_TRUE(window.has_value()) << readFile(errors.path);
+        EXPECT_GE(waitForField(*window, "installed"), 0.8) << readFile(errors.path);
+        x.requestClose(*window);
+        EXPECT_EQ(game->waitForExit(5.0), std::optional<int>(0)) << readFile(errors.path);
+    }
+
+    const ScratchFile output{"command-output"};
+};
+
+TEST_F(Installed, AnInstallIntoAnyPrefixRunsFromAnyFolderThroughItsLauncher) {
+    const ScratchFolder prefix("prefix");
+    ASSERT_EQ(
+        run("cmake --install '" ZYMORA_BUILD_DIR "' --prefix '" + prefix.path + "'", output.path),
+        0)
+        << readFile(output.path);
+    const fs::path root(prefix.path);
+
+    for (const std::string& file : filesTheGameLoads()) {
+        EXPECT_TRUE(fs::is_regular_file(root / "share/zymora" / file)) << file;
+    }
+    EXPECT_TRUE(fs::is_regular_file(root / "share/zymora/font/LICENSE"));
+    for (const unsigned side : {32u, 256u}) {
+        const std::string size = std::to_string(side) + "x" + std::to_string(side);
+        sf::Image icon;
+        ASSERT_TRUE(icon.loadFromFile((root / "share/icons/hicolor" / size / "apps/zymora.png")));
+        EXPECT_EQ(icon.getSize(), sf::Vector2u(side, side));
+    }
+    const fs::path entry = root / "share/applications/zymora.desktop";
+    EXPECT_EQ(run("desktop-file-validate '" + entry.string() + "'", output.path), 0)
+        << readFile(output.path);
+    EXPECT_EQ(readFile(output.path), "") << "no warnings either";
+    const fs::path metainfo = root / "share/metainfo/io.github.zymora.Zymora.metainfo.xml";
+    EXPECT_EQ(run("appstreamcli validate --no-net '" + metainfo.string() + "'", output.path), 0)
+        << readFile(output.path);
+
+    // Not from the repository, nor from the data folder: from a folder of the player's.
+    const ScratchFolder elsewhere("elsewhere");
+    playThroughLauncher((root / "bin/zymora").string(), elsewhere.path);
+}
+
+// The package's control field, or its listing, as dpkg-deb gives them.
+std::string debInfo(const std::string& command, const std::string& output) {
+    EXPECT_EQ(run(command, output), 0) << readFile(output);
+    return readFile(output);
+}
+
+TEST_F(Installed, ThePackageHoldsTheGameItsDataAndItsDesktopFilesAndNeedsOnlyRunTimeLibraries) {
+    const ScratchFolder packages("packages");
+    ASSERT_EQ(
+        run("cd '" ZYMORA_BUILD_DIR "' && cpack -G DEB -B '" + packages.path + "'", output.path), 0)
+        << readFile(output.path);
+    const std::string deb = packages.path + "/zymora_" ZYMORA_VERSION "_amd64.deb";
+    ASSERT_TRUE(fs::is_regular_file(deb)) << readFile(output.path);
+
+    EXPECT_EQ(debInfo("dpkg-deb --field '" + deb + "' Package", output.path), "zymora\n");
+    EXPECT_EQ(debInfo("dpkg-deb --field '" + deb + "' Section", output.path), "games\n");
+    const std::string depends = debInfo("dpkg-deb --field '" + deb + "' Depends", output.path);
+    for (const char* library : {"libsfml-graphics2.5", "libsfml-window2.5", "libsfml-system2.5",
+                                "libsfml-audio2.5", "libopenal1"}) {
+        EXPECT_NE(depends.find(library), std::string::npos) << library << " in " << depends;
+    }
+    for (const char* tool :
+         {"gtest", "googletest", "benchmark", "xvfb", "xdotool", "x11", "-dev", "cmake"}) {
+        EXPECT_EQ(depends.find(tool), std::string::npos) << tool << " in " << depends;
+    }
+
+    const std::string contents = debInfo("dpkg-deb --contents '" + deb + "'", output.path);
+    std::vector<std::string> expected{"./usr/bin/zymora",
+                                      "./usr/libexec/zymora/zymora",
+                                      "./usr/share/zymora/font/LICENSE",
+                                      "./usr/share/applications/zymora.desktop",
+                                      "./usr/share/icons/hicolor/32x32/apps/zymora.png",
+                                      "./usr/share/icons/hicolor/256x256/apps/zymora.png",
+                                      "./usr/share/metainfo/io.github.zymora.Zymora.metainfo.xml"};
+    for (const std::string& file : filesTheGameLoads()) {
+        expected.push_back("./usr/share/zymora/" + file);
+    }
+    for (const std::string& file : expected) {
+        EXPECT_NE(contents.find(" " + file + "\n"), std::string::npos) << file;
+    }
+
+    // Installing it for real is for a machine where that changes nothing else: as root, with the
+    // game not installed yet and every library it needs already there. It goes again at the end.
+    if (geteuid() != 0 || run("dpkg-query -W zymora", output.path) == 0) {
+        GTEST_SKIP() << "not root, or zymora already installed: not installing the package";
+    }
+    ASSERT_EQ(run("apt-get install --simulate '" + deb + "'", output.path), 0)
+        << readFile(output.path);
+    std::istringstream plan(readFile(output.path));
+    int installs = 0;
+    for (std::string line; std::getline(plan, line);) {
+        installs += line.rfind("Inst ", 0) == 0;
+    }
+    if (installs != 1) {
+        GTEST_SKIP() << "the package would bring others along: not installing it";
+    }
+    ASSERT_EQ(
+        run("DEBIAN_FRONTEND=noninteractive apt-get install -y -qq '" + deb + "'", output.path), 0)
+        << readFile(output.path);
+    playThroughLauncher("/usr/bin/zymora", "/");
+    EXPECT_EQ(run("DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq zymora", output.path), 0)
+        << readFile(output.path);
+    EXPECT_NE(run("dpkg-query -W zymora", output.path), 0) << "the package is gone again";
+    EXPECT_FALSE(fs::exists("/usr/share/zymora"));
+}
+
+} // namespace
