@@ -20,6 +20,9 @@ for build in release sanitize; do
   cmake -S "$root" -B "$dir" -G Ninja "${options[@]}" > /dev/null
   cmake --build "$dir"
   echo "== $build tests"
-  "${display[@]}" ctest --test-dir "$dir" --output-on-failure -j2 || status=1
+  # Xvfb now and then refuses a connection while it is busy (a reset, or a full queue), and SFML
+  # aborts when it cannot open the display: a test that fails gets one more run, and a test that
+  # fails twice fails the build.
+  "${display[@]}" ctest --test-dir "$dir" --output-on-failure -j2 --repeat until-pass:2 || status=1
 done
 exit $status

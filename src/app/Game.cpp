@@ -2,6 +2,7 @@
 
 #include "app/Soundtrack.hpp"
 #include "app/WindowIcon.hpp"
+#include "assets/AssetFile.hpp"
 #include "assets/GameAssets.hpp"
 #include "assets/HitTests.hpp"
 #include "ui/CellMenu.hpp"
@@ -58,11 +59,9 @@ bool Game::setUp() {
     for (const TextureFile& image : textureFiles) {
         registry->loadTexture(image.path, image.key);
         if (!registry->getTexture(image.key)) {
-            // Nothing in the game can stand in for a missing image, and the usual cause is a game
-            // started from another folder: say so once and stop rather than play invisibly.
-            std::cerr << "zymora: cannot load " << image.path
-                      << "; start the game with its launcher, zymora, or from the folder that "
-                         "holds img/, font/ and song/\n";
+            // Nothing in the game can stand in for a missing image: say what is wrong once and
+            // stop rather than play invisibly.
+            std::cerr << imageProblem(image.path) << '\n';
             assetsMissing = true;
             return false;
         }
@@ -72,7 +71,9 @@ bool Game::setUp() {
     divisionTemplate = makeDivisionAnimation(*registry);
     registry->addAnimation(divisionTemplate, key::divisionAnimation);
 
-    font.loadFromFile(fontFile); // without it the texts show nothing and the game goes on
+    if (isAssetFile(fontFile)) {
+        font.loadFromFile(fontFile); // without it the texts show nothing and the game goes on
+    }
     hud = makeHudTexts(font);
     lifeLabels.reload();
     atlas = packWorldAtlas(*registry, lifeLabels.sheet());

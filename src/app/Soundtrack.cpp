@@ -1,5 +1,7 @@
 #include "app/Soundtrack.hpp"
 
+#include "assets/AssetFile.hpp"
+
 #include <AL/alc.h>
 
 bool audioOutputAvailable() {
@@ -7,7 +9,7 @@ bool audioOutputAvailable() {
 }
 
 void startSoundtrack(sf::Music& music, const std::string& path) {
-    if (!audioOutputAvailable() || !music.openFromFile(path)) {
+    if (!audioOutputAvailable() || !isAssetFile(path) || !music.openFromFile(path)) {
         return;
     }
     music.setLoop(true);

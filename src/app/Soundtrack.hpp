@@ -9,5 +9,5 @@
 bool audioOutputAvailable();
 
 // Plays path in a loop from its start when there is a device to play it on; stays silent
-// otherwise, and when the file is missing or unreadable.
+// otherwise, and when the file is missing, unreadable or not a regular file at all.
 void startSoundtrack(sf::Music& music, const std::string& path);

@@ -1,5 +1,7 @@
 #include "app/WindowIcon.hpp"
 
+#include "assets/AssetFile.hpp"
+
 std::optional<sf::Image> iconFrom(const sf::Image& image) {
     if (image.getSize().x < iconSize || image.getSize().y < iconSize) {
         return std::nullopt;
@@ -12,7 +14,9 @@ std::optional<sf::Image> iconFrom(const sf::Image& image) {
 
 void setWindowIcon(sf::Window& window, const std::string& path) {
     sf::Image image;
-    image.loadFromFile(path);
+    if (isAssetFile(path)) {
+        image.loadFromFile(path);
+    }
     if (const std::optional<sf::Image> icon = iconFrom(image)) {
         window.setIcon(iconSize, iconSize, icon->getPixelsPtr());
     }

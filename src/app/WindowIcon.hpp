@@ -12,5 +12,6 @@ constexpr unsigned iconSize = 32; // pixels on each side
 // smaller than that (or empty: a file that failed to load), so no pixel is read past its end.
 std::optional<sf::Image> iconFrom(const sf::Image& image);
 
-// Gives the window the icon from path; a missing or too small file leaves it without one.
+// Gives the window the icon from path; a missing, unreadable or too small file, or anything but
+// a regular file, leaves it without one.
 void setWindowIcon(sf::Window& window, const std::string& path);

@@ -1,5 +1,7 @@
 #include "assets/ResourceManager.hpp"
 
+#include "assets/AssetFile.hpp"
+
 #include <utility>
 
 ResourceManager::~ResourceManager() {
@@ -9,6 +11,9 @@ ResourceManager::~ResourceManager() {
 }
 
 void ResourceManager::loadTexture(const std::string& path, std::string key) {
+    if (!isAssetFile(path)) {
+        return; // nothing SFML could load, and a FIFO or a folder would hang its loader
+    }
     auto texture = std::make_unique<sf::Texture>();
     if (!texture->loadFromFile(path)) {
         return;

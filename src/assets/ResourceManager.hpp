@@ -20,7 +20,7 @@ class ResourceManager {
     ~ResourceManager();
 
     // Loads the whole image at path; a file that cannot be loaded registers nothing (SFML says why
-    // on its error stream).
+    // on its error stream), and anything but a regular file is not even opened.
     void loadTexture(const std::string& path, std::string key);
     // The texture under key, or null.
     const sf::Texture* getTexture(const std::string& key) const;

@@ -32,7 +32,17 @@ std::string commandOutput(const std::string& command) {
     return output;
 }
 
-XSession::XSession() : display(XOpenDisplay(nullptr)) {}
+XSession::XSession() {
+    // A busy Xvfb now and then resets a new connection or has no room left to queue it (seen
+    // here: 1 in 60 to 1 in 4 of back-to-back connections while the machine was loaded), where a
+    // moment later it takes it.
+    for (int attempt = 0; attempt < 50 && !display; ++attempt) {
+        display = XOpenDisplay(nullptr);
+        if (!display) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+}
 
 XSession::~XSession() {
     if (display) {

@@ -5,6 +5,7 @@
 #include <SFML/System/Clock.hpp>
 
 #include <iostream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -99,7 +100,7 @@ TEST_F(ZymoraBinary, StopsWithOneClearLineWhenItsImagesAreMissing) {
     EXPECT_NE(*exitCode, 0);
     const std::string said = readFile(errors.path);
     EXPECT_NE(
-        said.find("zymora: cannot load img/menu.png; start the game with its launcher, zymora, "
+        said.find("zymora: cannot find img/menu.png; start the game with its launcher, zymora, "
                   "or from the folder that holds img/, font/ and song/\n"),
         std::string::npos)
         << said;
@@ -117,6 +118,55 @@ TEST_F(ZymoraBinary, RunsOnWithoutItsFontMusicAndIcon) {
     EXPECT_FALSE(x.hasIcon(*window));
     x.requestClose(*window);
     EXPECT_EQ(game->waitForExit(2.0), std::optional<int>(0)) << readFile(errors.path);
+}
+
+// What can lie at an asset's path that is not a file: SFML's loaders spin on a folder and block
+// on a FIFO, so the game must not hand either to them.
+enum class Oddity { Folder, Fifo };
+
+void putInPlaceOf(const fs::path& file, Oddity oddity) {
+    fs::remove(file);
+    if (oddity == Oddity::Folder) {
+        fs::create_directory(file);
+    } else {
+        ASSERT_EQ(mkfifo(file.c_str(), 0600), 0) << file;
+    }
+}
+
+TEST_F(ZymoraBinary, AFolderOrAFifoInPlaceOfTheMusicFontOrIconIsPassedOverAndTheGameRuns) {
+    for (const Oddity oddity : {Oddity::Folder, Oddity::Fifo}) {
+        for (const char* asset : {"song/song.ogg", "font/trebuc.ttf", "img/icon.png"}) {
+            const std::string what =
+                std::string(oddity == Oddity::Folder ? "a folder" : "a FIFO") + " at " + asset;
+            const PartialInstall install({"img", "font", "song"});
+            putInPlaceOf(fs::path(install.path()) / asset, oddity);
+            const ScratchFile errors("stderr");
+            std::optional<GameProcess> game;
+            const sf::Clock started;
+            const std::optional<unsigned long> window =
+                startGame(game, install.path(), errors.path);
+            ASSERT_TRUE(window.has_value()) << what << ": no window\n" << readFile(errors.path);
+            EXPECT_LT(started.getElapsedTime().asSeconds(), 10.f) << what;
+            EXPECT_GE(waitForField(*window, "odd-asset"), 0.5) << what;
+            x.requestClose(*window);
+            EXPECT_EQ(game->waitForExit(5.0), std::optional<int>(0)) << what;
+        }
+    }
+}
+
+TEST_F(ZymoraBinary, AFolderOrAFifoInPlaceOfAnImageStopsTheGameWithItsLine) {
+    for (const Oddity oddity : {Oddity::Folder, Oddity::Fifo}) {
+        const PartialInstall install({"img", "font", "song"});
+        putInPlaceOf(fs::path(install.path()) / "img/bg.png", oddity);
+        const ScratchFile errors("stderr");
+        GameProcess game(ZYMORA_BINARY, install.path(), errors.path);
+        EXPECT_EQ(game.waitForExit(10.0), std::optional<int>(1)) << "still running or crashed";
+        const std::string said = readFile(errors.path);
+        EXPECT_NE(said.find("zymora: img/bg.png is not a readable image; rebuild the assets with "
+                            "bash tools/make_assets.sh, or reinstall the game\n"),
+                  std::string::npos)
+            << said;
+    }
 }
 
 } // namespace
