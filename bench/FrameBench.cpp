@@ -212,6 +212,40 @@ void BM_IdleAgainstBare(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleAgainstBare)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The field left to fill, as it does while nobody plays: 1,000 nutrients more at a time, each
+// batch drawn for a second, and the resident memory after each. The growth per 1,000 should be
+// the nutrients' own size, not anything the renderer keeps per draw.
+void BM_FieldGrowth(benchmark::State& state) {
+    Game game;
+    if (!startGame(game, state)) {
+        return;
+    }
+    game.nutrients.clear();
+    constexpr int batches = 6;
+    constexpr int perBatch = 1000;
+    const NutrientKind kinds[] = {NutrientKind::Glucose1, NutrientKind::Glucose2,
+                                  NutrientKind::Glucose3, NutrientKind::Lipid1};
+    double first = 0, last = 0;
+    for (auto _ : state) {
+        for (int batch = 0; batch < batches; ++batch) {
+            for (int i = 0; i < perBatch; ++i) {
+                spawnNutrient(game, kinds[i % 4], 0);
+            }
+            for (int frame = 0; frame < 60; ++frame) {
+                holdTheWorld(game);
+                game.frame(frameMs);
+            }
+            // The first batch also pays for what any frame needs once; growth is counted after.
+            (batch == 0 ? first : last) = residentMib();
+        }
+    }
+    state.counters["nutrients"] = static_cast<double>(game.nutrients.size());
+    state.counters["rss_mib"] = last;
+    state.counters["kib_per_1000_nutrients"] = (last - first) * 1024.0 / (batches - 1);
+    endGame(game);
+}
+BENCHMARK(BM_FieldGrowth)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) {

@@ -25,4 +25,18 @@ for build in release sanitize; do
   # fails twice fails the build.
   "${display[@]}" ctest --test-dir "$dir" --output-on-failure -j2 --repeat until-pass:2 || status=1
 done
+
+# The outline parser and the hit tests under libFuzzer for a minute, built with clang: any input
+# that overflows, crashes or disagrees with the reference fails the run and is kept in the folder.
+if command -v clang++ > /dev/null; then
+  dir="$root/build/test-fuzz"
+  echo "== fuzz"
+  cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZYMORA_FUZZ=ON -DZYMORA_TESTS=OFF \
+        -DZYMORA_BENCHMARKS=OFF > /dev/null
+  cmake --build "$dir" --target outline_fuzz
+  mkdir -p "$dir/corpus"
+  cp "$root"/tests/fuzz/seeds/* "$dir/corpus/"
+  (cd "$dir" && ./outline_fuzz -max_total_time=60 -print_final_stats=1 corpus) || status=1
+fi
 exit $status

@@ -14,25 +14,32 @@ bool rectsOverlap(const sf::FloatRect& a, const sf::FloatRect& b) {
 }
 
 bool pointInRect(const sf::IntRect& area, const sf::Vector2i& point) {
-    return area.left < point.x && point.x <= area.left + area.width && area.top < point.y &&
-           point.y <= area.top + area.height;
+    // 64 bits: the far edges, left + width and top + height, may lie beyond an int.
+    const std::int64_t left = area.left, top = area.top;
+    return left < point.x && point.x <= left + area.width && top < point.y &&
+           point.y <= top + area.height;
 }
 
-bool pointInPolygon(int x, int y, const std::vector<sf::Vector2i>& points) {
-    const std::size_t n = points.size();
+namespace {
+
+// 128 bits, since GCC and Clang have them: a difference of two coordinates needs 33 bits once an
+// origin has been added, and a product of two such differences 66.
+__extension__ typedef __int128 Wide;
+
+// The even-odd rule on n points, point(i) giving each as 64-bit coordinates. Every step is exact,
+// so wherever the 32-bit formula does not overflow the answer is the one it gives: the product,
+// then the quotient truncated toward zero, then the first point's x added.
+template <typename PointAt>
+bool evenOdd(std::int64_t x, std::int64_t y, std::size_t n, PointAt point) {
     if (n == 0) {
         return false;
     }
     bool inside = false;
     for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
-        const sf::Vector2i& pi = points[i];
-        const sf::Vector2i& pj = points[j];
-        if ((pi.y > y) != (pj.y > y)) {
-            // 64-bit so that the product cannot overflow; the result is the same as in 32 bits
-            // wherever 32 bits suffice. C++ division truncates toward zero, which the edge rules
-            // rely on.
-            const std::int64_t cross =
-                pi.x + (static_cast<std::int64_t>(y - pi.y) * (pj.x - pi.x)) / (pj.y - pi.y);
+        const auto [xi, yi] = point(i);
+        const auto [xj, yj] = point(j);
+        if ((yi > y) != (yj > y)) {
+            const Wide cross = xi + static_cast<Wide>(y - yi) * (xj - xi) / (yj - yi);
             if (x < cross) {
                 inside = !inside;
             }
@@ -41,11 +48,22 @@ bool pointInPolygon(int x, int y, const std::vector<sf::Vector2i>& points) {
     return inside;
 }
 
+struct WidePoint {
+    std::int64_t x, y;
+};
+
+} // namespace
+
+bool pointInPolygon(int x, int y, const std::vector<sf::Vector2i>& points) {
+    return evenOdd(x, y, points.size(), [&](std::size_t i) {
+        return WidePoint{points[i].x, points[i].y};
+    });
+}
+
 bool pointInOutline(int x, int y, int originX, int originY, const Outline& outline) {
-    std::vector<sf::Vector2i> placed;
-    placed.reserve(outline.points.size());
-    for (const sf::Vector2i& point : outline.points) {
-        placed.emplace_back(point.x + originX, point.y + originY);
-    }
-    return pointInPolygon(x, y, placed);
+    // The outline is placed in 64 bits, where no origin can push a point out of range.
+    const std::vector<sf::Vector2i>& points = outline.points;
+    return evenOdd(x, y, points.size(), [&](std::size_t i) {
+        return WidePoint{std::int64_t{points[i].x} + originX, std::int64_t{points[i].y} + originY};
+    });
 }

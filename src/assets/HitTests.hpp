@@ -16,13 +16,15 @@ sf::FloatRect spriteRect(const sf::Sprite& sprite);
 bool rectsOverlap(const sf::FloatRect& a, const sf::FloatRect& b);
 
 // left < x <= left + width and top < y <= top + height: the left and top edges lie outside, the
-// right and bottom edges inside (the reverse of sf::Rect::contains).
+// right and bottom edges inside (the reverse of sf::Rect::contains). Exact for any ints.
 bool pointInRect(const sf::IntRect& area, const sf::Vector2i& point);
 
 // Even-odd rule with a ray towards +x, in integer arithmetic with division truncated toward
 // zero. For an axis-parallel square the left and top edges count as inside, the right and bottom
-// edges as outside. No points: always outside.
+// edges as outside. No points: always outside. Exact for any ints: every step is widened until
+// nothing can overflow.
 bool pointInPolygon(int x, int y, const std::vector<sf::Vector2i>& points);
 
-// pointInPolygon against the outline shifted to (originX, originY).
+// pointInPolygon against the outline shifted to (originX, originY), also where the shifted
+// points would lie beyond an int.
 bool pointInOutline(int x, int y, int originX, int originY, const Outline& outline);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <limits>
 
 namespace {
@@ -112,6 +114,69 @@ TEST(PointInOutline, FollowsTheOriginAndLeavesTheOutlineAsItWas) {
     EXPECT_FALSE(pointInOutline(33, 40, 100, 200, cell));
     EXPECT_TRUE(pointInOutline(-67, -160, -100, -200, cell));
     EXPECT_EQ(cell.points, before.points);
+}
+
+// Inputs the fuzzer met at the ends of the int range, where the far edge, a difference or the
+// placed outline lies beyond an int: the answers are those of exact arithmetic.
+TEST(HitTestsAtTheEndsOfTheIntRange, PointInRectSeesFarEdgesBeyondAnInt) {
+    constexpr int most = INT_MAX, least = INT_MIN;
+    const struct {
+        sf::IntRect area;
+        sf::Vector2i point;
+        bool inside;
+    } cases[] = {
+        {{least, least, least, least}, {least, least}, false}, // the fuzzer's first find
+        {{most - 5, 0, 10, 10}, {most, 5}, true},
+        {{-10, most - 3, 5, most}, {-5, most}, true},
+        {{most, most, most, most}, {most, most}, false},
+        {{0, 0, least, 10}, {5, 5}, false},
+        {{least, least, most, most}, {-1, -1}, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(pointInRect(c.area, c.point), c.inside)
+            << c.area.left << ',' << c.area.top << ' ' << c.area.width << 'x' << c.area.height
+            << " at " << c.point.x << ',' << c.point.y;
+    }
+}
+
+TEST(HitTestsAtTheEndsOfTheIntRange, PointInPolygonKeepsItsEdgeRulesOnTheWidestSquare) {
+    constexpr int most = INT_MAX, least = INT_MIN;
+    const std::vector<sf::Vector2i> square{
+        {least, least}, {most, least}, {most, most}, {least, most}};
+    EXPECT_TRUE(pointInPolygon(0, 0, square));
+    EXPECT_TRUE(pointInPolygon(least, 0, square)) << "left edge inside";
+    EXPECT_FALSE(pointInPolygon(most, 0, square)) << "right edge outside";
+    EXPECT_TRUE(pointInPolygon(0, least, square)) << "top edge inside";
+    EXPECT_FALSE(pointInPolygon(0, most, square)) << "bottom edge outside";
+    const std::vector<sf::Vector2i> sliver{{least, least}, {most, most}, {least, most}};
+    EXPECT_TRUE(pointInPolygon(-10, 10, sliver));
+    EXPECT_FALSE(pointInPolygon(10, -10, sliver));
+}
+
+TEST(HitTestsAtTheEndsOfTheIntRange, TheCellOutlineAnswersAlikeAtAnyOrigin) {
+    const Outline cell = parseOutline(cellOutlineText);
+    const sf::Vector2i points[] = {{33, 40}, {0, 37}, {41, 1}, {0, 36},
+                                   {66, 32}, {42, 2}, {21, 5}, {65, 70}};
+    const sf::Vector2i origins[] = {{INT_MAX - 100, INT_MAX - 100},
+                                    {INT_MAX - 40, INT_MIN},
+                                    {INT_MIN, INT_MIN},
+                                    {INT_MAX, INT_MAX}};
+    for (const sf::Vector2i& origin : origins) {
+        for (const sf::Vector2i& point : points) {
+            const std::int64_t x = std::int64_t{origin.x} + point.x;
+            const std::int64_t y = std::int64_t{origin.y} + point.y;
+            if (x > INT_MAX || y > INT_MAX) {
+                continue; // no pointer reaches past an int; the outline may
+            }
+            EXPECT_EQ(
+                pointInOutline(static_cast<int>(x), static_cast<int>(y), origin.x, origin.y, cell),
+                pointInOutline(point.x, point.y, 0, 0, cell))
+                << point.x << ',' << point.y << " from " << origin.x << ',' << origin.y;
+        }
+    }
+    // Placed at the end of the range, the outline reaches past it; its part within still counts.
+    EXPECT_FALSE(pointInOutline(INT_MAX, INT_MAX, INT_MAX, INT_MAX, cell));
+    EXPECT_TRUE(pointInOutline(INT_MAX, INT_MAX, INT_MAX - 30, INT_MAX - 30, cell));
 }
 
 } // namespace
