@@ -23,9 +23,17 @@ sf::Vector2i sizeOf(const sf::Sprite& sprite) {
     return {sprite.getTextureRect().width, sprite.getTextureRect().height};
 }
 
-// Still short of the target along one axis, judged by the heading of the last order.
-bool stillMoving(bool headingForward, float position, float target) {
-    return headingForward ? position < target : position > target;
+// Still short of the target along one axis, judged by the heading of the last order. In a frame
+// with time to step, an axis whose step no longer moves it counts as there: a cell a hair beside
+// its target on one axis would otherwise step on along the other for good. Wherever a step moves
+// it, this is the plain heading test.
+bool stillMoving(bool headingForward, float position, float target, float next, double frameTime) {
+    const bool shortOfTarget = headingForward ? position < target : position > target;
+    return shortOfTarget && (frameTime <= 0.0 || next != position);
+}
+
+float stepped(float position, float velocity, double frameTime) {
+    return static_cast<float>(position + static_cast<double>(velocity) * frameTime);
 }
 } // namespace
 
@@ -75,10 +83,12 @@ void Cell::update(double frameTime, Game& game) {
     life -= frameTime / 1000.0;
 
     const sf::Vector2f p = getPosition();
-    if (stillMoving(headingRight, p.x, target.x) || stillMoving(headingDown, p.y, target.y)) {
+    const sf::Vector2f next(stepped(p.x, velocity.x, frameTime),
+                            stepped(p.y, velocity.y, frameTime));
+    if (stillMoving(headingRight, p.x, target.x, next.x, frameTime) ||
+        stillMoving(headingDown, p.y, target.y, next.y, frameTime)) {
         // Both axes step, also one already at its target, until the other gets there too.
-        sprite.setPosition(static_cast<float>(p.x + static_cast<double>(velocity.x) * frameTime),
-                           static_cast<float>(p.y + static_cast<double>(velocity.y) * frameTime));
+        sprite.setPosition(next);
         checkContacts(game);
         moving = true;
     } else if (selected && moving) {

@@ -133,4 +133,23 @@ TEST_F(WorldTest, SelectionSwitchesTheLookAndKeepsTheRectangle) {
     EXPECT_EQ(cell.sprite.getTextureRect(), rect);
 }
 
+TEST_F(WorldTest, AnAxisTooCloseToItsTargetForAStepToMoveItCountsAsArrived) {
+    // A hair to the right of a whole pixel, ordered to that pixel and far down: a step along x is
+    // smaller than half the float spacing at 661 and can never move the cell there. Taken as it
+    // stands the order would keep it stepping down for good, off the field and out of play.
+    holdRespawns();
+    const float hair = std::nextafter(661.0f, 1000.0f);
+    Cell& cell = cellAt(hair, 200.0f);
+    cell.setSelected(true);
+    sendCornerTo(cell, 661, 500);
+    ASSERT_EQ(cell.target, sf::Vector2f(661.0f, 500.0f));
+    ASSERT_LT(std::fabs(cell.velocity.x) * 16.0f, (hair - 661.0f) / 2.0f);
+    const int steps = framesUntilResting(game, cell);
+    EXPECT_GT(steps, 0);
+    EXPECT_LE(steps, 32) << "300 px at 0.6 px per ms: 32 frames of 16 ms";
+    EXPECT_FALSE(cell.selected);
+    EXPECT_NEAR(cell.getPosition().y, 500.0f, 10.0f);
+    EXPECT_EQ(cell.getPosition().x, hair);
+}
+
 } // namespace
