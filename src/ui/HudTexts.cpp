@@ -1,7 +1,6 @@
 #include "ui/HudTexts.hpp"
 
-#include <algorithm>
-#include <cmath>
+#include "world/WholeNumber.hpp"
 
 namespace {
 
@@ -14,10 +13,7 @@ sf::Text makeText(const sf::Font& font, unsigned characterSize) {
 }
 
 std::string truncatedDecimal(double value) {
-    // Converting a double beyond long long's range is undefined; no play comes near the limit.
-    constexpr double limit = 9.0e18;
-    const double inRange = std::isnan(value) ? 0.0 : std::clamp(value, -limit, limit);
-    return std::to_string(static_cast<long long>(inRange));
+    return std::to_string(truncatedWhole(value));
 }
 
 } // namespace

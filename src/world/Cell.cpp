@@ -3,8 +3,8 @@
 #include "app/Game.hpp"
 #include "assets/HitTests.hpp"
 #include "world/Distance.hpp"
+#include "world/WholeNumber.hpp"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -168,16 +168,10 @@ void Cell::drawLifeLabel(Game& game) {
     const sf::Vector2f p = getPosition();
     const sf::Vector2i size = sizeOf(sprite);
     game.lifeLabels.draw(
-        game.canvas, lifeShown(life),
+        game.canvas, truncatedWhole(life),
         {p.x + static_cast<float>(size.x / 2), p.y + static_cast<float>(size.y / 2)});
 }
 
-long long lifeShown(double life) {
-    // Converting a double beyond long long's range is undefined; no life comes near it.
-    constexpr double limit = 9.0e18;
-    return static_cast<long long>(std::isnan(life) ? 0.0 : std::clamp(life, -limit, limit));
-}
-
 std::string lifeLabel(double life) {
-    return std::to_string(lifeShown(life));
+    return std::to_string(truncatedWhole(life));
 }

@@ -70,9 +70,6 @@ class Cell {
 
 constexpr unsigned lifeLabelSize = 12; // character size of the number on each cell
 
-// The whole seconds shown on a cell: life truncated toward zero.
-long long lifeShown(double life);
-
 // The whole seconds shown on a cell: truncated toward zero, so 0.7 reads "0", 49.98 reads "49"
 // and a life just below zero still reads "0".
 std::string lifeLabel(double life);
