@@ -181,7 +181,7 @@ void BM_IdleAgainstBare(benchmark::State& state) {
     if (!startGame(game, state, frameRateLimit)) {
         return;
     }
-    sf::RenderWindow bare(sf::VideoMode(windowWidth, windowHeight), "bare");
+    sf::RenderWindow bare(sf::VideoMode(fieldWidth, fieldHeight), "bare");
     bare.setFramerateLimit(frameRateLimit);
     sf::Texture field;
     if (!field.loadFromFile("img/bg.png")) {

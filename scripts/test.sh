@@ -7,7 +7,9 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" test
 
-display=(xvfb-run -a -s "-screen 0 1920x1400x24")
+# -noreset: by default Xvfb resets whenever its last client leaves, as it does between two test
+# processes, and refuses connections while it does; SFML aborts when it cannot connect.
+display=(xvfb-run -a -s "-screen 0 1920x1400x24 -noreset")
 status=0
 for build in release sanitize; do
   dir="$root/build/test-$build"
@@ -20,10 +22,9 @@ for build in release sanitize; do
   cmake -S "$root" -B "$dir" -G Ninja "${options[@]}" > /dev/null
   cmake --build "$dir"
   echo "== $build tests"
-  # Xvfb now and then refuses a connection while it is busy (a reset, or a full queue), and SFML
-  # aborts when it cannot open the display: a test that fails gets one more run, and a test that
-  # fails twice fails the build.
-  "${display[@]}" ctest --test-dir "$dir" --output-on-failure -j2 --repeat until-pass:2 || status=1
+  # A test that fails once fails the build: one that passes only sometimes is a fault to mend, and
+  # scripts/soak-tests.sh finds it.
+  "${display[@]}" ctest --test-dir "$dir" --output-on-failure -j2 || status=1
 done
 
 # The outline parser and the hit tests under libFuzzer for a minute, built with clang: any input

@@ -49,9 +49,18 @@ bool Game::start() {
 }
 
 void Game::openWindow() {
-    window.create(sf::VideoMode(windowWidth, windowHeight, 32), windowTitle, sf::Style::Default);
+    const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+    const sf::Vector2u size = openingWindowSize({desktop.width, desktop.height});
+    window.create(sf::VideoMode(size.x, size.y, 32), windowTitle, sf::Style::Default);
     window.setFramerateLimit(frameRateLimit);
     setWindowIcon(window, iconFile);
+    // A window manager may already have given the window another size than the one asked for.
+    fitFieldInto(window.getSize());
+}
+
+void Game::fitFieldInto(sf::Vector2u windowSize) {
+    fittedSize = windowSize;
+    window.setView(fittedFieldView(windowSize));
 }
 
 bool Game::setUp() {
@@ -143,6 +152,9 @@ void Game::handleEvent(const sf::Event& event) {
     case sf::Event::Closed:
         closeRequested = true;
         window.close(); // events still queued go with the window
+        break;
+    case sf::Event::Resized:
+        fitFieldInto({event.size.width, event.size.height});
         break;
     case sf::Event::MouseMoved:
         if (gameOver) {

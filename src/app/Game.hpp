@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/FieldView.hpp"
 #include "assets/Animation.hpp"
 #include "assets/ResourceManager.hpp"
 #include "draw/DrawBatch.hpp"
@@ -17,8 +18,6 @@
 #include <memory>
 #include <vector>
 
-constexpr unsigned windowWidth = 1366;  // pixels; also the size of the game's drawing space
-constexpr unsigned windowHeight = 768;  // pixels
 constexpr unsigned frameRateLimit = 60; // frames per second
 constexpr const char* windowTitle = "Zymora";
 
@@ -49,13 +48,17 @@ class Game {
     // returns.
     bool finish();
 
-    // The pointer in the game's 1366 by 768 coordinates, whatever size the window has been
-    // stretched to. The one place where input reads the pointer.
+    // The pointer in the field's 1366 by 768 coordinates, through the view that fits the field
+    // into the window; on a bar beside the field it lies outside them. The one place where input
+    // reads the pointer.
     sf::Vector2i pointerPosition() const;
 
     sf::Sprite getGlucose1Sprite() const { return glucose1Sprite; }
 
     sf::RenderWindow window;
+    // The window size the view last fitted the field into: the window's size when it opened, then
+    // each Resized event's.
+    sf::Vector2u fittedSize;
     std::vector<std::unique_ptr<Cell>> cells;         // in order of creation, which matters
     std::vector<std::unique_ptr<Nutrient>> nutrients; // the field's, in order of creation
     double atp = 100.0;
@@ -104,6 +107,7 @@ class Game {
 
   private:
     void openWindow();
+    void fitFieldInto(sf::Vector2u windowSize);
     bool setUp();
     void placeWorld();
     void handleInput();

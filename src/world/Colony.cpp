@@ -60,8 +60,8 @@ void addCell(Game& game, const sf::Vector2f& position, double lifeSeconds) {
 }
 
 void placeFirstCell(Game& game) {
-    const int y = std::rand() % static_cast<int>(windowHeight);
-    const int x = std::rand() % static_cast<int>(windowWidth);
+    const int y = std::rand() % static_cast<int>(fieldHeight);
+    const int x = std::rand() % static_cast<int>(fieldWidth);
     const int life = randomLife();
     addCell(game, {static_cast<float>(x), static_cast<float>(y)}, life);
 }

@@ -14,8 +14,8 @@ constexpr int initialGlucose2 = 5;
 
 sf::Vector2f randomCandidate(int yOffset) {
     // y is drawn first: the order of draws is part of what a seed reproduces.
-    const int y = std::rand() % static_cast<int>(windowHeight) + yOffset;
-    const int x = std::rand() % static_cast<int>(windowWidth);
+    const int y = std::rand() % static_cast<int>(fieldHeight) + yOffset;
+    const int x = std::rand() % static_cast<int>(fieldWidth);
     return {static_cast<float>(x), static_cast<float>(y)};
 }
 

@@ -1,6 +1,7 @@
 #include "app/Game.hpp"
 #include "assets/GameAssets.hpp"
 
+#include <SFML/System/Clock.hpp>
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,7 +34,7 @@ class GameTest : public ::testing::Test {
 
 TEST_F(GameTest, SetUpBuildsAFreshPlayThrough) {
     EXPECT_TRUE(game.window.isOpen());
-    EXPECT_EQ(game.window.getSize(), sf::Vector2u(windowWidth, windowHeight));
+    EXPECT_EQ(game.window.getSize(), sf::Vector2u(fieldWidth, fieldHeight));
     ASSERT_NE(game.registry, nullptr);
     for (const TextureFile& file : textureFiles) {
         EXPECT_NE(game.registry->getTexture(file.key), nullptr) << file.key;
@@ -133,37 +134,77 @@ sf::Vector2i pointerAt(Game& game, sf::Vector2i pixel) {
 }
 
 TEST_F(GameTest, ThePointerReadsInGameCoordinatesAtTheWindowsOwnSize) {
-    for (int x = 0; x < static_cast<int>(windowWidth); x += 7) {
+    for (int x = 0; x < static_cast<int>(fieldWidth); x += 7) {
         ASSERT_EQ(pointerAt(game, {x, 300}), sf::Vector2i(x, 300));
     }
-    for (int y = 0; y < static_cast<int>(windowHeight); y += 5) {
+    for (int y = 0; y < static_cast<int>(fieldHeight); y += 5) {
         ASSERT_EQ(pointerAt(game, {700, y}), sf::Vector2i(700, y));
     }
     EXPECT_EQ(pointerAt(game, {1365, 767}), sf::Vector2i(1365, 767));
 }
 
-TEST_F(GameTest, AStretchedWindowStillReadsThePointerWhereThePlayerSeesIt) {
+// Asks the X server for a new window size and runs frames until the game has fitted the field to
+// it. The server reports sizes in the order it applies them, so the last Resized event is the size
+// asked for, and an earlier one may still be on its way after setSize returns.
+::testing::AssertionResult resizeAndWait(Game& game, sf::Vector2u size) {
+    game.window.setSize(size);
+    for (const sf::Clock waited; game.fittedSize != size;) {
+        if (waited.getElapsedTime() > sf::seconds(5)) {
+            return ::testing::AssertionFailure() << "no Resized event to " << size.x << 'x'
+                                                 << size.y << " within 5 s; the field is fitted to "
+                                                 << game.fittedSize.x << 'x' << game.fittedSize.y;
+        }
+        game.frame(0);
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The window's pixels as the last frame left them.
+sf::Image windowPixels(Game& game) {
+    sf::Texture texture;
+    texture.create(game.window.getSize().x, game.window.getSize().y);
+    texture.update(game.window);
+    return texture.copyToImage();
+}
+
+TEST_F(GameTest, AResizedWindowShowsTheWholeFieldAtItsShapeAndReadsThePointerThroughIt) {
     const struct {
         sf::Vector2u windowSize;
         sf::Vector2i pixel;
         sf::Vector2i game;
     } cases[] = {
-        {{683, 384}, {0, 0}, {0, 0}},
+        {{683, 384}, {0, 0}, {0, 0}}, // the field's shape: no bars
         {{683, 384}, {100, 50}, {200, 100}},
         {{683, 384}, {682, 383}, {1364, 766}},
-        {{1024, 768}, {512, 384}, {683, 384}},
-        {{1024, 768}, {1023, 767}, {1364, 767}},
-        {{1366, 384}, {1000, 200}, {1000, 400}},
+        {{1024, 768}, {512, 384}, {683, 384}}, // bars above and below, 96 px each
+        {{1024, 768}, {0, 96}, {0, 0}},
+        {{1024, 768}, {512, 10}, {683, -115}},   // on the top bar: above the field
+        {{1024, 768}, {1023, 767}, {1364, 894}}, // on the bottom bar: below it
+        {{1366, 384}, {1000, 200}, {1318, 400}}, // bars left and right, 341 px each
+        {{1366, 384}, {100, 200}, {-482, 400}},
         {{1800, 1000}, {900, 500}, {683, 384}},
     };
     for (const auto& c : cases) {
-        game.window.setSize(c.windowSize);
-        game.frame(16); // let the window take its new size
-        ASSERT_EQ(game.window.getSize(), c.windowSize);
+        ASSERT_TRUE(resizeAndWait(game, c.windowSize));
         EXPECT_EQ(pointerAt(game, c.pixel), c.game)
             << "window " << c.windowSize.x << 'x' << c.windowSize.y << ", pixel " << c.pixel.x
             << ',' << c.pixel.y;
     }
+}
+
+TEST_F(GameTest, TheBarsBesideAFittedFieldArePlainBlack) {
+    ASSERT_TRUE(resizeAndWait(game, {1366, 384}));
+    game.frame(16);
+    const sf::Image shot = windowPixels(game);
+    ASSERT_EQ(shot.getSize(), sf::Vector2u(1366, 384));
+    for (const unsigned x : {0u, 200u, 340u, 1025u, 1200u, 1365u}) {
+        for (const unsigned y : {0u, 191u, 383u}) {
+            EXPECT_EQ(shot.getPixel(x, y), sf::Color::Black) << x << ',' << y;
+        }
+    }
+    // The field itself is nowhere black: its top-left and bottom-right pixels show.
+    EXPECT_NE(shot.getPixel(341, 0), sf::Color::Black);
+    EXPECT_NE(shot.getPixel(1023, 383), sf::Color::Black);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "GameProcess.hpp"
 #include "XSession.hpp"
 
+#include <SFML/System/Clock.hpp>
 #include <SFML/System/Sleep.hpp>
 #include <gtest/gtest.h>
 
@@ -108,6 +109,23 @@ class ZymoraBinary : public ::testing::Test {
             }
         }
         return share;
+    }
+
+    // Captures the window until holds(shot) is true, for up to seconds; that shot, or nothing when
+    // the time ran out. The game shows what it did a frame or two after the X server has passed
+    // it the input, and how long that takes is up to the machine.
+    template <typename Holds>
+    std::optional<sf::Image> waitForLook(unsigned long window, Holds holds, double seconds = 5) {
+        for (const sf::Clock waited;;) {
+            sf::Image shot = x.capture(window);
+            if (holds(shot)) {
+                return shot;
+            }
+            if (waited.getElapsedTime().asSeconds() > seconds) {
+                return std::nullopt;
+            }
+            sf::sleep(sf::milliseconds(20));
+        }
     }
 
     XSession x;

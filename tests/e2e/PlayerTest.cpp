@@ -6,6 +6,7 @@
 #include <SFML/System/Clock.hpp>
 
 #include <cmath>
+#include <ctime>
 
 namespace {
 
@@ -54,10 +55,25 @@ class Player : public ZymoraBinary {
         return !boss.intersects(price);
     }
 
+    // The pointer is in place before the click leaves: the X server queues the motion and the
+    // press for the game in that order.
     void clickAt(sf::Vector2i point, int button) {
         x.pointTo(window, point.x, point.y);
         x.click(button);
-        sf::sleep(sf::milliseconds(150)); // a frame or more, so the game reads this pointer
+    }
+
+    // Waits until the screen shows what holds, saying what it waited for when it does not.
+    template <typename Holds>
+    sf::Image waitUntil(const char* what, Holds holds, const std::string& screenshotName = "") {
+        const std::optional<sf::Image> shot = waitForLook(window, holds);
+        if (!shot) {
+            ADD_FAILURE() << "waited 5 s for " << what;
+            return look(screenshotName);
+        }
+        if (!screenshotName.empty()) {
+            shot->saveToFile(screenshotPath(screenshotName));
+        }
+        return *shot;
     }
 
     // Starts games until the first cell, which stands at random, is wholly on the field and clear
@@ -79,7 +95,10 @@ class Player : public ZymoraBinary {
             }
             x.requestClose(window);
             game->waitForExit(5.0);
-            sf::sleep(sf::seconds(1)); // the next game is seeded from the next second
+            // The next game is seeded from the clock's second: wait for a new one.
+            for (const std::time_t seeded = std::time(nullptr); std::time(nullptr) == seeded;) {
+                sf::sleep(sf::milliseconds(20));
+            }
         }
         return std::nullopt;
     }
@@ -98,8 +117,10 @@ TEST_F(Player, SelectsSendsOpensTheMenuRunsOutOfAtpAndStartsAgain) {
 
     // A left click inside the cell selects it: the highlighted look.
     clickAt(middleOf(corner), left);
-    sf::Image shot = look("player-selected");
-    EXPECT_GT(opaqueShare(shot, selectedImage, corner), 0.8);
+    sf::Image shot = waitUntil(
+        "the selected look",
+        [&](const sf::Image& s) { return opaqueShare(s, selectedImage, corner) > 0.8; },
+        "player-selected");
     EXPECT_LT(opaqueShare(shot, cellImage, corner), 0.5);
 
     // The price of a move follows the pointer: a fifth of the distance from the cell's corner.
@@ -113,17 +134,25 @@ TEST_F(Player, SelectsSendsOpensTheMenuRunsOutOfAtpAndStartsAgain) {
     const sf::Vector2i priceCorner = destination + sf::Vector2i(15, 0);
     EXPECT_EQ(readNumber(shot, font, 10, "cost ", priceCorner, 0, 400), std::nullopt);
     x.pointTo(window, destination.x, destination.y);
-    sf::sleep(sf::milliseconds(150));
-    shot = look("player-price");
-    EXPECT_EQ(readNumber(shot, font, 10, "cost ", priceCorner, 0, 400),
-              std::optional<int>(static_cast<int>(price)));
+    shot = waitUntil(
+        "the price beside the pointer",
+        [&](const sf::Image& s) {
+            return readNumber(s, font, 10, "cost ", priceCorner, 0, 400) ==
+                   std::optional<int>(static_cast<int>(price));
+        },
+        "player-price");
 
     // The second click sends it for that price; it travels and arrives deselected.
     const std::optional<int> before = atp(shot);
     ASSERT_TRUE(before.has_value());
     x.click(left);
-    sf::sleep(sf::milliseconds(150));
-    shot = look("player-travelling");
+    shot = waitUntil(
+        "the price paid",
+        [&](const sf::Image& s) {
+            const std::optional<int> now = atp(s);
+            return now && *now <= *before - static_cast<int>(price);
+        },
+        "player-travelling");
     const std::optional<int> after = atp(shot);
     ASSERT_TRUE(after.has_value());
     EXPECT_LE(*after, *before - static_cast<int>(price));
@@ -131,19 +160,13 @@ TEST_F(Player, SelectsSendsOpensTheMenuRunsOutOfAtpAndStartsAgain) {
     EXPECT_LT(opaqueShare(shot, selectedImage, corner), 0.3) << "it has left";
 
     Sighting arrived;
-    for (const sf::Clock waited; waited.getElapsedTime() < sf::seconds(5);) {
-        arrived = findImage(look(), cellImage);
-        if (arrived.share > 0.6 && std::abs(arrived.corner.x - (corner.x + across)) <= 12) {
-            break;
-        }
-        sf::sleep(sf::milliseconds(200));
-    }
+    waitUntil("the cell at rest at its destination", [&](const sf::Image& s) {
+        arrived = findImage(s, cellImage);
+        return arrived.share > 0.6 && std::abs(arrived.corner.x - (corner.x + across)) <= 12;
+    });
     ASSERT_GT(arrived.share, 0.6) << "the cell did not come to rest in its normal look";
     EXPECT_NEAR(arrived.corner.x, corner.x + across, 12);
     EXPECT_NEAR(arrived.corner.y, corner.y, 12);
-
-    // The field fills while the cell rests: nutrients keep coming.
-    sf::sleep(sf::seconds(20));
 
     // A right click on it opens the menu at the pointer; dividing it again and again, with
     // upkeep on every cell, spends the ATP down to nothing.
@@ -158,19 +181,22 @@ TEST_F(Player, SelectsSendsOpensTheMenuRunsOutOfAtpAndStartsAgain) {
                 busySeen = true;
                 look("player-busy"); // the colony at its largest, on a field full of food
             }
-            sf::sleep(sf::milliseconds(200)); // no more divisions: upkeep finishes it
-            continue;
+            continue; // no more divisions: upkeep finishes it
         }
         clickAt(cell, right);
-        shot = look(menuSeen ? "" : "player-menu");
-        if (opaqueShare(shot, menuImage, cell) < 0.9) {
+        const auto menuShown = [&](const sf::Image& s) {
+            return opaqueShare(s, menuImage, cell) > 0.9;
+        };
+        const std::optional<sf::Image> menu = waitForLook(window, menuShown, 1);
+        if (!menu) {
             continue; // the cell is still dividing: its daughter takes its place shortly
         }
+        if (!menuSeen) {
+            menu->saveToFile(screenshotPath("player-menu"));
+        }
         menuSeen = true;
-        x.pointTo(window, cell.x + 50, cell.y + 18); // the divide entry
-        sf::sleep(sf::milliseconds(100));
-        x.click(left);
-        sf::sleep(sf::milliseconds(900)); // the division plays for 720 ms
+        clickAt({cell.x + 50, cell.y + 18}, left); // the divide entry
+        waitUntil("the menu closed", [&](const sf::Image& s) { return !menuShown(s); });
     }
     EXPECT_TRUE(menuSeen);
     ASSERT_TRUE(lost) << "ATP never ran out";

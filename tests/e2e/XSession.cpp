@@ -33,9 +33,10 @@ std::string commandOutput(const std::string& command) {
 }
 
 XSession::XSession() {
-    // A busy Xvfb now and then resets a new connection or has no room left to queue it (seen
-    // here: 1 in 60 to 1 in 4 of back-to-back connections while the machine was loaded), where a
-    // moment later it takes it.
+    // What this cures: XOpenDisplay is refused outright while Xvfb resets after its last client
+    // has gone (the test command starts it with -noreset, a developer's own Xvfb may not) and
+    // while its listen queue is full under a burst of connections. Seen here: 1 in 60 to 1 in 4
+    // of back-to-back connections on a loaded machine; a moment later it takes them.
     for (int attempt = 0; attempt < 50 && !display; ++attempt) {
         display = XOpenDisplay(nullptr);
         if (!display) {

@@ -75,7 +75,7 @@ TEST_F(ZymoraBinary, RunsSilentAndCoolWithoutAnAudioDevice) {
         startGame(game, ZYMORA_ROOT, errors.path, {{"ALSOFT_DRIVERS", std::nullopt}});
     ASSERT_TRUE(window.has_value()) << readFile(errors.path);
     const sf::Clock played;
-    sf::sleep(sf::seconds(5));
+    sf::sleep(sf::seconds(5)); // not a wait for anything: the span its CPU time is measured over
     x.requestClose(*window);
     ASSERT_EQ(game->waitForExit(5.0), std::optional<int>(0));
     const double seconds = played.getElapsedTime().asSeconds();

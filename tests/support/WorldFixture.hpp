@@ -90,7 +90,7 @@ class WorldTest : public ::testing::Test {
     // What the last frame drew. The software renderer keeps it in the back buffer after display.
     sf::Image lastFrame() {
         sf::Texture texture;
-        texture.create(windowWidth, windowHeight);
+        texture.create(fieldWidth, fieldHeight);
         texture.update(game.window);
         return texture.copyToImage();
     }

@@ -33,14 +33,14 @@ TEST_F(HudFontTest, TheScoreStaysInsideTheWindowUpToSixDigits) {
     // "Score: 999999" comes after about four and a half hours of play.
     for (const char* score : {"Score: 0", "Score: 10000", "Score: 999999"}) {
         const sf::FloatRect area = shown(hud.score, score);
-        EXPECT_LE(area.left + area.width, static_cast<float>(windowWidth)) << score;
+        EXPECT_LE(area.left + area.width, static_cast<float>(fieldWidth)) << score;
     }
 }
 
 TEST_F(HudFontTest, TheAtpStaysReadableAndInsideItsCorner) {
     const sf::FloatRect area = shown(hud.atp, "ATP: -99999");
     EXPECT_GE(area.left, 10.0f);
-    EXPECT_LE(area.top + area.height, static_cast<float>(windowHeight));
+    EXPECT_LE(area.top + area.height, static_cast<float>(fieldHeight));
     EXPECT_LE(area.left + area.width, 200.0f) << "it keeps to the bottom-left corner";
     // Digits of a text at size 20 stand at least 13 pixels tall.
     EXPECT_GE(shown(hud.atp, "0123456789").height, 13.0f);
