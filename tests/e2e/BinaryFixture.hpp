@@ -116,8 +116,14 @@ class ZymoraBinary : public ::testing::Test {
     // it the input, and how long that takes is up to the machine.
     template <typename Holds>
     std::optional<sf::Image> waitForLook(unsigned long window, Holds holds, double seconds = 5) {
+        return waitForLookOn(x, window, holds, seconds);
+    }
+    // The same on another display's session.
+    template <typename Holds>
+    static std::optional<sf::Image> waitForLookOn(XSession& session, unsigned long window,
+                                                  Holds holds, double seconds = 5) {
         for (const sf::Clock waited;;) {
-            sf::Image shot = x.capture(window);
+            sf::Image shot = session.capture(window);
             if (holds(shot)) {
                 return shot;
             }

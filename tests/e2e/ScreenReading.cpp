@@ -53,6 +53,24 @@ int matches(const sf::Image& shot, const sf::Image& image, const std::vector<sf:
     }
     return matched;
 }
+// Of the pixels bright in the shot's box at position or in drawn, the share bright in both.
+double brightOverlap(const sf::Image& shot, const sf::Image& drawn, sf::Vector2i position,
+                     unsigned width, unsigned height) {
+    int both = 0, either = 0;
+    for (unsigned y = 0; y < height; ++y) {
+        for (unsigned x = 0; x < width; ++x) {
+            const int sx = position.x + static_cast<int>(x), sy = position.y + static_cast<int>(y);
+            const bool onShot =
+                sx >= 0 && sy >= 0 && sx < static_cast<int>(shot.getSize().x) &&
+                sy < static_cast<int>(shot.getSize().y) &&
+                bright(shot.getPixel(static_cast<unsigned>(sx), static_cast<unsigned>(sy)));
+            const bool onDrawn = bright(drawn.getPixel(x, y));
+            both += onShot && onDrawn;
+            either += onShot || onDrawn;
+        }
+    }
+    return either ? static_cast<double>(both) / either : 0;
+}
 } // namespace
 
 double opaqueShare(const sf::Image& shot, const sf::Image& image, sf::Vector2i corner) {
@@ -86,38 +104,38 @@ Sighting findImage(const sf::Image& shot, const sf::Image& image) {
 }
 
 std::optional<int> readNumber(const sf::Image& shot, const sf::Font& font, unsigned characterSize,
-                              const std::string& label, sf::Vector2i position, int from, int to) {
-    const unsigned width = characterSize * 12, height = characterSize * 2;
+                              const std::string& label, sf::Vector2i position, int from, int to,
+                              float scale) {
+    const auto scaled = [scale](unsigned length) {
+        return static_cast<unsigned>(static_cast<float>(length) * scale + 0.5f);
+    };
+    const unsigned width = scaled(characterSize * 12), height = scaled(characterSize * 2);
     sf::RenderTexture canvas;
     if (!canvas.create(width, height)) {
         return std::nullopt;
     }
+    // A scaled text starts between pixels: a pixel either way may match it better.
+    const int slack = scale == 1 ? 0 : 1;
     std::optional<int> best;
-    double bestOverlap = 0.8; // of the bright pixels, shared over those in either
+    // Of the bright pixels, the share in both. A scaled text differs from its reference in the
+    // filtering of its glyph edges, which moves a few pixels across the brightness line.
+    double bestOverlap = scale == 1 ? 0.8 : 0.6;
     for (int n = from; n <= to; ++n) {
         canvas.clear(sf::Color::Black);
         sf::Text text(label + std::to_string(n), font, characterSize);
+        text.setScale(scale, scale);
         canvas.draw(text);
         canvas.display();
         const sf::Image drawn = canvas.getTexture().copyToImage();
-        int both = 0, either = 0;
-        for (unsigned y = 0; y < height; ++y) {
-            for (unsigned x = 0; x < width; ++x) {
-                const int sx = position.x + static_cast<int>(x),
-                          sy = position.y + static_cast<int>(y);
-                const bool onShot =
-                    sx >= 0 && sy >= 0 && sx < static_cast<int>(shot.getSize().x) &&
-                    sy < static_cast<int>(shot.getSize().y) &&
-                    bright(shot.getPixel(static_cast<unsigned>(sx), static_cast<unsigned>(sy)));
-                const bool onDrawn = bright(drawn.getPixel(x, y));
-                both += onShot && onDrawn;
-                either += onShot || onDrawn;
+        for (int dy = -slack; dy <= slack; ++dy) {
+            for (int dx = -slack; dx <= slack; ++dx) {
+                const double overlap =
+                    brightOverlap(shot, drawn, position + sf::Vector2i(dx, dy), width, height);
+                if (overlap > bestOverlap) {
+                    bestOverlap = overlap;
+                    best = n;
+                }
             }
-        }
-        const double overlap = either ? static_cast<double>(both) / either : 0;
-        if (overlap > bestOverlap) {
-            bestOverlap = overlap;
-            best = n;
         }
     }
     return best;

@@ -32,13 +32,18 @@ std::string commandOutput(const std::string& command) {
     return output;
 }
 
-XSession::XSession() {
+XSession::XSession() : XSession(std::string()) {}
+
+XSession::XSession(const std::string& name) : displayName(name) {
+    // A window can vanish between finding it and asking about it; Xlib's default answer to that
+    // error ends the test process.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     // What this cures: XOpenDisplay is refused outright while Xvfb resets after its last client
     // has gone (the test command starts it with -noreset, a developer's own Xvfb may not) and
     // while its listen queue is full under a burst of connections. Seen here: 1 in 60 to 1 in 4
     // of back-to-back connections on a loaded machine; a moment later it takes them.
     for (int attempt = 0; attempt < 50 && !display; ++attempt) {
-        display = XOpenDisplay(nullptr);
+        display = XOpenDisplay(displayName.empty() ? nullptr : displayName.c_str());
         if (!display) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
@@ -53,7 +58,7 @@ XSession::~XSession() {
 
 std::vector<unsigned long> XSession::windowsTitled(const std::string& title) {
     std::istringstream found(
-        commandOutput("xdotool search --onlyvisible --name '^" + title + "$' 2>/dev/null"));
+        commandOutput(xdotool() + " search --onlyvisible --name '^" + title + "$' 2>/dev/null"));
     std::vector<unsigned long> windows;
     for (unsigned long window = 0; found >> window;) {
         windows.push_back(window);
@@ -138,5 +143,52 @@ void XSession::pointTo(unsigned long window, int x, int y) {
 }
 
 void XSession::click(int button) {
-    commandOutput("xdotool click " + std::to_string(button));
+    commandOutput(xdotool() + " click " + std::to_string(button));
+}
+
+std::string XSession::xdotool() const {
+    return displayName.empty() ? "xdotool" : "DISPLAY=" + displayName + " xdotool";
+}
+
+void XSession::resize(unsigned long window, unsigned width, unsigned height) {
+    XResizeWindow(asDisplay(display), window, width, height);
+    XFlush(asDisplay(display));
+}
+
+void XSession::moveTo(unsigned long window, int x, int y) {
+    XMoveWindow(asDisplay(display), window, x, y);
+    XFlush(asDisplay(display));
+}
+
+void XSession::maximize(unsigned long window) {
+    Display* d = asDisplay(display);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(d, "_NET_WM_STATE", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 1; // add
+    event.xclient.data.l[1] =
+        static_cast<long>(XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_VERT", False));
+    event.xclient.data.l[2] =
+        static_cast<long>(XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
+    event.xclient.data.l[3] = 1; // asked for by an application, as a pager or a button would
+    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &event);
+    XFlush(d);
+}
+
+void XSession::minimize(unsigned long window) {
+    commandOutput(xdotool() + " windowminimize " + std::to_string(window));
+}
+
+void XSession::activate(unsigned long window) {
+    commandOutput(xdotool() + " windowactivate " + std::to_string(window) + " 2>/dev/null");
+}
+
+unsigned long XSession::focusedWindow() {
+    Window focus = None;
+    int revert = 0;
+    XGetInputFocus(asDisplay(display), &focus, &revert);
+    return focus == PointerRoot ? 0 : focus;
 }

@@ -11,7 +11,8 @@
 // at it and speaks to it as a window manager or a player would.
 class XSession {
   public:
-    XSession(); // connects to $DISPLAY
+    XSession();                                        // connects to $DISPLAY
+    explicit XSession(const std::string& displayName); // connects to that display
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
     ~XSession();
@@ -37,8 +38,22 @@ class XSession {
     // The WM_DELETE_WINDOW message a window manager sends when the user closes a window.
     void requestClose(unsigned long window);
 
+    // What a player does through a window manager; each asks and returns at once.
+    void resize(unsigned long window, unsigned width, unsigned height);
+    void moveTo(unsigned long window, int x, int y);
+    void maximize(unsigned long window);
+    void minimize(unsigned long window);
+    // Raises the window and gives it the focus, as a click on its task bar entry does.
+    void activate(unsigned long window);
+    // The window that has the keyboard focus now (0 for none or the root).
+    unsigned long focusedWindow();
+
+    // The command that runs xdotool on this session's display.
+    std::string xdotool() const;
+
   private:
     void* display = nullptr;
+    std::string displayName; // empty for $DISPLAY
 };
 
 // The output of a shell command, trimmed.

@@ -1,0 +1,115 @@
+#include "Desktop.hpp"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// Starts a program with DISPLAY set (unless display is empty), its output discarded; its process
+// id. The environment is made before the fork: the test process has threads, and its child may
+// only make async-signal-safe calls until it execs.
+pid_t launch(const char* const arguments[], const std::string& display, int keepOpen = -1) {
+    std::vector<std::string> variables;
+    for (char** variable = environ; *variable; ++variable) {
+        if (display.empty() || std::strncmp(*variable, "DISPLAY=", 8) != 0) {
+            variables.emplace_back(*variable);
+        }
+    }
+    if (!display.empty()) {
+        variables.push_back("DISPLAY=" + display);
+    }
+    std::vector<char*> environment;
+    for (std::string& variable : variables) {
+        environment.push_back(variable.data());
+    }
+    environment.push_back(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        const int quiet = open("/dev/null", O_WRONLY);
+        dup2(quiet, STDOUT_FILENO);
+        dup2(quiet, STDERR_FILENO);
+        for (int fd = 3; fd < 256; ++fd) {
+            if (fd != keepOpen) {
+                close(fd);
+            }
+        }
+        execvpe(arguments[0], const_cast<char* const*>(arguments), environment.data());
+        _exit(127);
+    }
+    return child;
+}
+
+void stop(pid_t child) {
+    if (child > 0) {
+        kill(child, SIGTERM);
+        waitpid(child, nullptr, 0);
+    }
+}
+
+// Whether a window manager has announced itself on the screen (_NET_SUPPORTING_WM_CHECK).
+bool windowManagerRunning(const std::string& display) {
+    Display* d = XOpenDisplay(display.c_str());
+    if (!d) {
+        return false;
+    }
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, remaining = 0;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(d, DefaultRootWindow(d), XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False),
+                       0, 1, False, XA_WINDOW, &type, &format, &items, &remaining, &data);
+    const bool running = data != nullptr && items == 1;
+    if (data) {
+        XFree(data);
+    }
+    XCloseDisplay(d);
+    return running;
+}
+
+} // namespace
+
+Desktop::Desktop(unsigned width, unsigned height, double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    // Xvfb picks a free display itself and writes its number down the pipe once it listens.
+    int ready[2];
+    if (pipe(ready) != 0) {
+        return;
+    }
+    const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+    const std::string fd = std::to_string(ready[1]);
+    const char* serverArguments[] = {"Xvfb",         "-displayfd", fd.c_str(), "-screen",  "0",
+                                     screen.c_str(), "-nolisten",  "tcp",      "-noreset", nullptr};
+    server = launch(serverArguments, "", ready[1]);
+    close(ready[1]);
+    std::string number;
+    for (char c = 0; read(ready[0], &c, 1) == 1 && c != '\n';) {
+        number += c;
+    }
+    close(ready[0]);
+    if (number.empty()) {
+        return;
+    }
+    name = ":" + number;
+
+    const char* managerArguments[] = {"openbox", "--sm-disable", nullptr};
+    windowManager = launch(managerArguments, name);
+    while (!(managed = windowManagerRunning(name)) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+Desktop::~Desktop() {
+    stop(windowManager);
+    stop(server);
+}

@@ -1,0 +1,286 @@
+// The real binary on players' desktops: a real window manager on screens of common sizes, and the
+// window resized and maximised as players do. Whatever size the window gets, the whole field shows
+// at its own shape, and clicks land where the player sees them.
+#include "BinaryFixture.hpp"
+#include "Desktop.hpp"
+#include "ScreenReading.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr float fieldWidth = 1366, fieldHeight = 768;
+
+bool black(const sf::Color& c) {
+    return c.r == 0 && c.g == 0 && c.b == 0;
+}
+
+// Where the field shows in a capture: the span of pixels that are not the bars' plain black,
+// along rows and columns through the window.
+std::optional<sf::IntRect> fieldIn(const sf::Image& shot) {
+    const int w = static_cast<int>(shot.getSize().x), h = static_cast<int>(shot.getSize().y);
+    if (w == 0 || h == 0) {
+        return std::nullopt;
+    }
+    int left = w, right = -1, top = h, bottom = -1;
+    for (const int row : {h / 4, h / 2, 3 * h / 4}) {
+        for (int x = 0; x < w; ++x) {
+            if (!black(shot.getPixel(x, row))) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    for (const int column : {w / 4, w / 2, 3 * w / 4}) {
+        for (int y = 0; y < h; ++y) {
+            if (!black(shot.getPixel(column, y))) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    if (right < left || bottom < top) {
+        return std::nullopt;
+    }
+    return sf::IntRect(left, top, right - left + 1, bottom - top + 1);
+}
+
+// The field fills the window along one axis, has its own shape within a pixel, and is centred.
+bool fitted(const sf::Image& shot) {
+    const std::optional<sf::IntRect> field = fieldIn(shot);
+    if (!field) {
+        return false;
+    }
+    const int w = static_cast<int>(shot.getSize().x), h = static_cast<int>(shot.getSize().y);
+    const int rightBar = w - field->left - field->width, bottomBar = h - field->top - field->height;
+    const bool fillsAnAxis =
+        (field->left == 0 && rightBar == 0) || (field->top == 0 && bottomBar == 0);
+    const float shape = static_cast<float>(field->width) / static_cast<float>(field->height);
+    const float ownShape = fieldWidth / fieldHeight;
+    return fillsAnAxis &&
+           std::abs(shape - ownShape) < ownShape * 2 / static_cast<float>(field->height) &&
+           std::abs(field->left - rightBar) <= 1 && std::abs(field->top - bottomBar) <= 1;
+}
+
+// The field's point p as it shows in the capture.
+sf::Vector2i onScreen(const sf::IntRect& field, sf::Vector2f p) {
+    return {field.left + static_cast<int>(p.x * static_cast<float>(field.width) / fieldWidth),
+            field.top + static_cast<int>(p.y * static_cast<float>(field.height) / fieldHeight)};
+}
+
+bool near(const sf::Color& a, const sf::Color& b, int tolerance) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
+}
+
+// The share of points along one edge of the field, 3 px in, that show the field's image.
+double edgeShowing(const sf::Image& shot, const sf::IntRect& field, const sf::Image& background,
+                   sf::Vector2f from, sf::Vector2f to) {
+    int showing = 0;
+    constexpr int samples = 40;
+    for (int i = 0; i < samples; ++i) {
+        const sf::Vector2f p = from + (to - from) * (static_cast<float>(i) + 0.5f) / float(samples);
+        const sf::Vector2i at = onScreen(field, p);
+        showing +=
+            near(shot.getPixel(at.x, at.y),
+                 background.getPixel(static_cast<unsigned>(p.x), static_cast<unsigned>(p.y)), 12);
+    }
+    return static_cast<double>(showing) / samples;
+}
+
+bool bossRed(const sf::Color& c) {
+    return c.r > 100 && c.g * 2 < c.r && c.b * 4 > c.r;
+}
+
+bool cellGreen(const sf::Color& c) {
+    return c.g > c.r + 40 && c.g > c.b + 10;
+}
+
+bool rimYellow(const sf::Color& c) {
+    return c.r > 200 && c.g > 200 && c.b < 150;
+}
+
+// The bounding box of the pixels within area that pass is.
+template <typename Is>
+std::optional<sf::IntRect> boxOf(const sf::Image& image, sf::IntRect area, Is is) {
+    int left = area.left + area.width, right = -1, top = area.top + area.height, bottom = -1;
+    for (int y = area.top; y < area.top + area.height; ++y) {
+        for (int x = area.left; x < area.left + area.width; ++x) {
+            if (is(image.getPixel(x, y)) && (image.getPixel(x, y).a == 255)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    if (right < 0) {
+        return std::nullopt;
+    }
+    return sf::IntRect(left, top, right - left + 1, bottom - top + 1);
+}
+
+template <typename Is>
+int countIn(const sf::Image& image, sf::IntRect area, Is is) {
+    int count = 0;
+    for (int y = std::max(area.top, 0); y < area.top + area.height; ++y) {
+        for (int x = std::max(area.left, 0); x < area.left + area.width; ++x) {
+            if (x < static_cast<int>(image.getSize().x) &&
+                y < static_cast<int>(image.getSize().y)) {
+                count += is(image.getPixel(x, y));
+            }
+        }
+    }
+    return count;
+}
+
+enum class Then { Nothing, Wider, Taller, Maximised };
+
+class FittedField : public ZymoraBinary {
+  protected:
+    void SetUp() override {
+        // Its own displays: the fixture's connection to $DISPLAY is not needed.
+        const std::string root = ZYMORA_ROOT;
+        ASSERT_TRUE(background.loadFromFile(root + "/img/bg.png"));
+        ASSERT_TRUE(boss.loadFromFile(root + "/img/boss.png"));
+        ASSERT_TRUE(font.loadFromFile(root + "/font/trebuc.ttf"));
+    }
+
+    void play(const char* what, unsigned screenWidth, unsigned screenHeight, Then then,
+              const std::string& screenshotName);
+
+    sf::Image background, boss;
+    sf::Font font;
+};
+
+void FittedField::play(const char* what, unsigned screenWidth, unsigned screenHeight, Then then,
+                       const std::string& screenshotName) {
+    SCOPED_TRACE(what);
+    const Desktop desktop(screenWidth, screenHeight);
+    ASSERT_TRUE(desktop.ready()) << "Xvfb and openbox did not come up";
+    XSession screen(desktop.display());
+    ASSERT_TRUE(screen.connected());
+    const ScratchFile errors("stderr");
+    std::optional<GameProcess> game;
+    game.emplace(ZYMORA_BINARY, ZYMORA_ROOT, errors.path,
+                 std::map<std::string, std::optional<std::string>>{{"DISPLAY", desktop.display()}});
+    const std::optional<unsigned long> found =
+        screen.waitForNewWindow("Zymora", {}, windowWaitSeconds);
+    ASSERT_TRUE(found.has_value()) << readFile(errors.path);
+    const unsigned long window = *found;
+
+    // What the window manager is asked for, and the size the window must reach for it.
+    const auto reached = [&](sf::Vector2u size) {
+        switch (then) {
+        case Then::Wider:
+            return size == sf::Vector2u(1900, 1000);
+        case Then::Taller:
+            return size == sf::Vector2u(1000, 700);
+        case Then::Maximised:
+            return size.x + 10 >= screenWidth && size.y + 60 >= screenHeight;
+        case Then::Nothing:
+            break;
+        }
+        return true;
+    };
+    // The field must be drawn before a resize, or the first frames could pass for the result.
+    ASSERT_TRUE(waitForLookOn(screen, window, [](const sf::Image& s) { return fitted(s); }))
+        << "the field never showed fitted at the window's first size";
+    if (then == Then::Wider || then == Then::Taller) {
+        screen.moveTo(window, 0, 0); // the whole window stays on the screen, where X can read it
+        screen.resize(window, then == Then::Wider ? 1900 : 1000, then == Then::Wider ? 1000 : 700);
+    } else if (then == Then::Maximised) {
+        screen.maximize(window);
+    }
+    const std::optional<sf::Image> seen = waitForLookOn(
+        screen, window, [&](const sf::Image& s) { return reached(s.getSize()) && fitted(s); });
+    ASSERT_TRUE(seen.has_value())
+        << "waited for the window at its new size showing the field fitted; it is "
+        << screen.windowSize(window).x << 'x' << screen.windowSize(window).y;
+    const sf::Image& shot = *seen;
+    shot.saveToFile(screenshotPath(screenshotName));
+    const sf::IntRect field = *fieldIn(shot);
+    const float scale = static_cast<float>(field.width) / fieldWidth;
+    std::cout << what << ": window " << shot.getSize().x << 'x' << shot.getSize().y << ", field "
+              << field.width << 'x' << field.height << " at " << field.left << ',' << field.top
+              << '\n';
+
+    // All four edges of the field show its image, 3 px in.
+    const float r = fieldWidth - 4, b = fieldHeight - 4;
+    EXPECT_GT(edgeShowing(shot, field, background, {3, 3}, {r, 3}), 0.8) << "top edge";
+    EXPECT_GT(edgeShowing(shot, field, background, {3, b}, {r, b}), 0.8) << "bottom edge";
+    EXPECT_GT(edgeShowing(shot, field, background, {3, 3}, {3, b}), 0.8) << "left edge";
+    EXPECT_GT(edgeShowing(shot, field, background, {r, 3}, {r, b}), 0.8) << "right edge";
+
+    // Both HUD corners: the ATP at the bottom left reads whole, the score shows at the top right.
+    const std::optional<int> atp =
+        readNumber(shot, font, 20, "ATP: ", onScreen(field, {10, 730}), 90, 100, scale);
+    EXPECT_TRUE(atp.has_value()) << "the ATP count does not read at the bottom left";
+    const sf::Vector2i scoreCorner = onScreen(field, {1250, 10});
+    const int scoreWhite =
+        countIn(shot, {scoreCorner, onScreen(field, {1366, 40}) - scoreCorner},
+                [](const sf::Color& c) { return c.r > 200 && c.g > 200 && c.b > 200; });
+    EXPECT_GT(scoreWhite, 20) << "no score at the top right";
+
+    // The boss keeps its shape: the box of its red is as wide for its height as in its image.
+    const std::optional<sf::IntRect> imageBox =
+        boxOf(boss, {0, 0, 296, 310}, [](const sf::Color& c) { return bossRed(c); });
+    const sf::Vector2i bossCorner = onScreen(field, {547, 218});
+    const std::optional<sf::IntRect> shownBox =
+        boxOf(shot, {bossCorner, onScreen(field, {547 + 296, 218 + 310}) - bossCorner},
+              [](const sf::Color& c) { return bossRed(c) || c == sf::Color(255, 0, 0); });
+    ASSERT_TRUE(imageBox && shownBox);
+    const double imageShape = double(imageBox->width) / imageBox->height;
+    const double shownShape = double(shownBox->width) / shownBox->height;
+    EXPECT_NEAR(shownShape / imageShape, 1.0, 0.02) << shownBox->width << 'x' << shownBox->height;
+
+    // A click on a bar lands outside the field: with no cell selected it selects nothing.
+    const sf::IntRect all(0, 0, static_cast<int>(shot.getSize().x),
+                          static_cast<int>(shot.getSize().y));
+    const sf::IntRect fieldBox = field;
+    std::optional<sf::Vector2i> onBar;
+    if (field.left >= 4) {
+        onBar = sf::Vector2i(field.left / 2, all.height / 2);
+    } else if (field.top >= 4) {
+        onBar = sf::Vector2i(all.width / 2, field.top / 2);
+    }
+
+    // The first cell: the green on the field outside the boss; a click on its middle selects it.
+    const std::optional<sf::IntRect> cell =
+        boxOf(shot, fieldBox, [](const sf::Color& c) { return cellGreen(c); });
+    ASSERT_TRUE(cell.has_value()) << "no cell in sight";
+    const sf::Vector2i middle(cell->left + cell->width / 2, cell->top + cell->height / 2);
+    const sf::IntRect around(cell->left - 4, cell->top - 4, cell->width + 8, cell->height + 8);
+    const int yellowBefore = countIn(shot, around, rimYellow);
+    if (onBar) {
+        screen.pointTo(window, onBar->x, onBar->y);
+        screen.click(1);
+    }
+    screen.pointTo(window, middle.x, middle.y);
+    screen.click(1);
+    const std::optional<sf::Image> selected =
+        waitForLookOn(screen, window, [&](const sf::Image& s) {
+            return countIn(s, around, rimYellow) > yellowBefore + static_cast<int>(40 * scale);
+        });
+    ASSERT_TRUE(selected.has_value()) << "waited for the cell's selected look after a click on it";
+    screen.requestClose(window);
+    EXPECT_EQ(game->waitForExit(5.0), std::optional<int>(0)) << readFile(errors.path);
+}
+
+TEST_F(FittedField, ALaptopScreenShowsTheWholeField) {
+    play("1366x768 screen", 1366, 768, Then::Nothing, "fitted-1366x768");
+}
+
+TEST_F(FittedField, ASmallScreenShowsTheWholeField) {
+    play("1280x720 screen", 1280, 720, Then::Nothing, "fitted-1280x720");
+}
+
+TEST_F(FittedField, ALargeScreenShowsTheFieldOneToOneAndFitsItAfterEveryResize) {
+    play("1920x1080 screen", 1920, 1080, Then::Nothing, "fitted-1920x1080");
+    play("1920x1080 screen, window made wider", 1920, 1080, Then::Wider, "fitted-1900x1000");
+    play("1920x1080 screen, window made taller", 1920, 1080, Then::Taller, "fitted-1000x700");
+    play("1920x1080 screen, window maximised", 1920, 1080, Then::Maximised, "fitted-maximised");
+}
+
+} // namespace
