@@ -1,5 +1,6 @@
 #include "app/Game.hpp"
 
+#include "app/FrameClock.hpp"
 #include "app/Soundtrack.hpp"
 #include "app/WindowIcon.hpp"
 #include "assets/AssetFile.hpp"
@@ -34,7 +35,7 @@ bool Game::run() {
     double frameTime = 0.0;
     while (window.isOpen()) {
         frame(frameTime);
-        frameTime = static_cast<double>(frameClock.restart().asMilliseconds());
+        frameTime = frameTimeOf(frameClock.restart());
     }
     return finish();
 }

@@ -2,6 +2,7 @@
 
 #include "app/Game.hpp"
 #include "assets/GameAssets.hpp"
+#include "world/FieldPlacement.hpp"
 
 #include <cstdlib>
 
@@ -60,10 +61,10 @@ void addCell(Game& game, const sf::Vector2f& position, double lifeSeconds) {
 }
 
 void placeFirstCell(Game& game) {
-    const int y = std::rand() % static_cast<int>(fieldHeight);
-    const int x = std::rand() % static_cast<int>(fieldWidth);
+    const sf::Vector2u size = textureOf(*game.registry, key::cell1).getSize();
+    const sf::Vector2f corner = randomCornerInField(sf::Vector2i(size), 0);
     const int life = randomLife();
-    addCell(game, {static_cast<float>(x), static_cast<float>(y)}, life);
+    addCell(game, corner, life);
 }
 
 void removeCell(Game& game, std::size_t index) {

@@ -18,8 +18,8 @@ std::size_t colonySize(const Game& game);
 // Appends a new resting, unselected cell with the "cell1" look at position.
 void addCell(Game& game, const sf::Vector2f& position, double lifeSeconds);
 
-// The set-up's one cell: y = rand() % 768 drawn first, then x = rand() % 1366, then a life of
-// rand() % 50 + 50 seconds.
+// The set-up's one cell, wholly inside the field: its corner drawn as randomCornerInField does,
+// then a life of rand() % 50 + 50 seconds.
 void placeFirstCell(Game& game);
 
 // The only way a cell leaves the game. It lets go of its lipid, comes off the boss's count and

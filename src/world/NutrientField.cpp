@@ -3,8 +3,7 @@
 #include "app/Game.hpp"
 #include "assets/GameAssets.hpp"
 #include "assets/HitTests.hpp"
-
-#include <cstdlib>
+#include "world/FieldPlacement.hpp"
 
 namespace {
 constexpr int glucose3FirstOffsetPx = -200;
@@ -12,11 +11,10 @@ constexpr int glucose3FirstOffsetPx = -200;
 constexpr int initialGlucose1 = 10;
 constexpr int initialGlucose2 = 5;
 
-sf::Vector2f randomCandidate(int yOffset) {
-    // y is drawn first: the order of draws is part of what a seed reproduces.
-    const int y = std::rand() % static_cast<int>(fieldHeight) + yOffset;
-    const int x = std::rand() % static_cast<int>(fieldWidth);
-    return {static_cast<float>(x), static_cast<float>(y)};
+sf::Vector2f randomCandidate(const sf::Sprite& sprite, int yOffset) {
+    const sf::FloatRect area = spriteRect(sprite);
+    return randomCornerInField(
+        sf::Vector2i(static_cast<int>(area.width), static_cast<int>(area.height)), yOffset);
 }
 
 void spawnWhenDue(Game& game, double& countdown, double period, NutrientKind kind) {
@@ -29,9 +27,9 @@ void spawnWhenDue(Game& game, double& countdown, double period, NutrientKind kin
 
 void spawnNutrient(Game& game, NutrientKind kind, int firstOffset) {
     sf::Sprite sprite(textureOf(*game.registry, textureKeyOf(kind)));
-    sprite.setPosition(randomCandidate(firstOffset));
+    sprite.setPosition(randomCandidate(sprite, firstOffset));
     while (rectsOverlap(spriteRect(sprite), game.bossRect)) {
-        sprite.setPosition(randomCandidate(0));
+        sprite.setPosition(randomCandidate(sprite, 0));
     }
     game.nutrients.push_back(makeNutrient(kind, sprite));
 }

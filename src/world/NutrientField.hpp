@@ -7,13 +7,13 @@ class Game;
 // The field's supply of nutrients: placement clear of the boss, the seventeen of the set-up, the
 // four respawn timers, lipid break-up and drawing. Field nutrients never move.
 
-// Appends one nutrient of the kind at a random spot whose rectangle keeps clear of the boss
-// rectangle. Each candidate draws rand twice, y first: y = rand() % 768 (+ firstOffset for the
-// first candidate only), x = rand() % 1366. Retries without limit.
+// Appends one nutrient of the kind at a random spot wholly inside the field whose rectangle keeps
+// clear of the boss rectangle. Each candidate draws rand twice, y first, as randomCornerInField
+// does (firstOffset for the first candidate only). Retries without limit.
 void spawnNutrient(Game& game, NutrientKind kind, int firstOffset);
 
-// The set-up's field: 10 glucose1, 5 glucose2, one glucose3 (first candidate 200 px higher, kept
-// even above the top edge) and one lipid1, in that order.
+// The set-up's field: 10 glucose1, 5 glucose2, one glucose3 (first candidate 200 px higher, but
+// not above the top edge) and one lipid1, in that order.
 void placeInitialNutrients(Game& game);
 
 // Runs the four countdowns down by frameTime; each kind at or below zero is reset to its period

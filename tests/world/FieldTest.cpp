@@ -1,6 +1,7 @@
 #include "assets/HitTests.hpp"
 #include "support/WorldFixture.hpp"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -17,9 +18,11 @@ std::vector<ExpectedSpot> replaySetUpDraws(unsigned seed, const Game& game, sf::
     std::vector<ExpectedSpot> spots;
     const auto place = [&](NutrientKind kind, int offset) {
         const sf::Vector2u size = textureOf(*game.registry, textureKeyOf(kind)).getSize();
+        const int rows = 768 - static_cast<int>(size.y) + 1;
+        const int columns = 1366 - static_cast<int>(size.x) + 1;
         for (;;) {
-            const int y = std::rand() % 768 + offset;
-            const int x = std::rand() % 1366;
+            const int y = std::max(std::rand() % rows + offset, 0);
+            const int x = std::rand() % columns;
             offset = 0;
             const sf::FloatRect rect(static_cast<float>(x), static_cast<float>(y),
                                      static_cast<float>(size.x), static_cast<float>(size.y));
@@ -37,26 +40,34 @@ std::vector<ExpectedSpot> replaySetUpDraws(unsigned seed, const Game& game, sf::
     }
     place(NutrientKind::Glucose3, -200);
     place(NutrientKind::Lipid1, 0);
-    const int y = std::rand() % 768;
-    const int x = std::rand() % 1366;
+    const int y = std::rand() % (768 - 73 + 1);
+    const int x = std::rand() % (1366 - 68 + 1);
     cell = {static_cast<float>(x), static_cast<float>(y)};
     life = std::rand() % 50 + 50;
     return spots;
 }
 
-// Finds a seed whose set-up puts the glucose3 above the top edge, where it stays.
-unsigned seedWithGlucose3AboveTheField(const Game& game) {
+// Finds a seed whose set-up draws the glucose3's first candidate above the top edge, where it is
+// held at the edge.
+unsigned seedWithGlucose3AtTheTopEdge(const Game& game) {
     for (unsigned seed = 1;; ++seed) {
         sf::Vector2f cell;
         int life = 0;
-        if (replaySetUpDraws(seed, game, cell, life)[15].position.y < 0) {
+        if (replaySetUpDraws(seed, game, cell, life)[15].position.y == 0) {
             return seed;
         }
     }
 }
 
+// Whether the sprite's picture lies wholly inside the 1366 by 768 field.
+bool insideTheField(const sf::Sprite& sprite) {
+    const sf::FloatRect area = spriteRect(sprite);
+    return area.left >= 0 && area.top >= 0 && area.left + area.width <= 1366 &&
+           area.top + area.height <= 768;
+}
+
 TEST_F(WorldTest, TheSetUpPlacesBossNutrientsAndCellInTheOrderOfItsDraws) {
-    const unsigned seed = seedWithGlucose3AboveTheField(game);
+    const unsigned seed = seedWithGlucose3AtTheTopEdge(game);
     Game fresh;
     std::srand(seed);
     ASSERT_TRUE(fresh.start());
@@ -79,7 +90,7 @@ TEST_F(WorldTest, TheSetUpPlacesBossNutrientsAndCellInTheOrderOfItsDraws) {
         EXPECT_EQ(nutrient.sprite.getPosition(), spots[i].position);
         EXPECT_FALSE(rectsOverlap(spriteRect(nutrient.sprite), fresh.bossRect));
     }
-    EXPECT_LT(fresh.nutrients[15]->sprite.getPosition().y, 0.0f); // kept above the field
+    EXPECT_EQ(fresh.nutrients[15]->sprite.getPosition().y, 0.0f); // held at the top edge
 
     ASSERT_EQ(fresh.cells.size(), 1u);
     const Cell& cell = *fresh.cells[0];
@@ -92,14 +103,37 @@ TEST_F(WorldTest, TheSetUpPlacesBossNutrientsAndCellInTheOrderOfItsDraws) {
     fresh.finish();
 }
 
-TEST_F(WorldTest, NoNutrientIsEverPlacedOverTheBoss) {
+TEST_F(WorldTest, NoNutrientIsEverPlacedOverTheBossNorOutsideTheField) {
     for (int i = 0; i < 2000; ++i) {
         spawnNutrient(game, static_cast<NutrientKind>(i % 4), i % 3 == 0 ? -200 : 0);
     }
     for (const auto& nutrient : game.nutrients) {
         ASSERT_FALSE(rectsOverlap(spriteRect(nutrient->sprite), game.bossRect))
             << nutrient->sprite.getPosition().x << "," << nutrient->sprite.getPosition().y;
+        ASSERT_TRUE(insideTheField(nutrient->sprite))
+            << nutrient->sprite.getPosition().x << "," << nutrient->sprite.getPosition().y;
     }
+}
+
+TEST_F(WorldTest, OverManySeedsTheSetUpPutsTheFirstCellAndEveryNutrientInView) {
+    int cornersNearAnEdge = 0;
+    for (unsigned seed = 1; seed <= 500; ++seed) {
+        std::srand(seed);
+        game.nutrients.clear();
+        while (!game.cells.empty()) {
+            removeCell(game, 0);
+        }
+        placeInitialNutrients(game);
+        placeFirstCell(game);
+        for (const auto& nutrient : game.nutrients) {
+            ASSERT_TRUE(insideTheField(nutrient->sprite)) << "seed " << seed;
+        }
+        ASSERT_TRUE(insideTheField(game.cells[0]->sprite)) << "seed " << seed;
+        const sf::Vector2f cell = game.cells[0]->getPosition();
+        cornersNearAnEdge += cell.x + 68 > 1366 - 20 || cell.y + 73 > 768 - 20;
+    }
+    // The whole field is still used: cells end up near the far edges too.
+    EXPECT_GT(cornersNearAnEdge, 5);
 }
 
 TEST_F(WorldTest, RespawnsComeOncePerPeriodAndDropWhatLiesBelowZero) {

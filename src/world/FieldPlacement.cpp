@@ -1,0 +1,20 @@
+#include "world/FieldPlacement.hpp"
+
+#include "app/FieldView.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+// A draw mapped to the corners at which length fits in side, from 0 up.
+int cornerWithin(int draw, unsigned side, int length) {
+    const int room = std::max(static_cast<int>(side) - length + 1, 1);
+    return draw % room;
+}
+} // namespace
+
+sf::Vector2f randomCornerInField(sf::Vector2i pictureSize, int yOffset) {
+    const int y = std::max(cornerWithin(std::rand(), fieldHeight, pictureSize.y) + yOffset, 0);
+    const int x = cornerWithin(std::rand(), fieldWidth, pictureSize.x);
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
