@@ -9,6 +9,7 @@
 #include "ui/CellMenu.hpp"
 #include "ui/EndScreens.hpp"
 #include "ui/Hud.hpp"
+#include "ui/PauseVeil.hpp"
 #include "world/Colony.hpp"
 #include "world/NutrientField.hpp"
 #include "world/PlayerCommands.hpp"
@@ -120,6 +121,10 @@ void Game::frame(double frameTime) {
     if (closeRequested) {
         return; // the play-through ends at once
     }
+    if (paused) {
+        drawPausedFrame();
+        return;
+    }
     won = won || (boss && boss->life <= 0);
     respawnNutrients(*this, frameTime);
     updateNutrients(*this, frameTime);
@@ -141,10 +146,33 @@ void Game::frame(double frameTime) {
     window.display();
 }
 
+void Game::drawPausedFrame() {
+    window.clear(sf::Color::Black);
+    canvas.draw(background, sf::BlendNone);
+    if (boss) {
+        boss->draw(canvas);
+    }
+    drawCells(*this);
+    drawNutrients(*this);
+    drawDivisions(*this);
+    drawHud(*this, 0.0); // no time passes: the score and the messages stay as they are
+    drawEndImage(*this);
+    drawPauseVeil(*this);
+    canvas.flush();
+    window.display();
+}
+
 void Game::handleInput() {
     sf::Event event;
     while (window.pollEvent(event)) {
         handleEvent(event);
+    }
+    // One change of focus can reach the window as a loss and a gain together (the X server does
+    // that when a window takes the focus while the pointer is over it): only a loss that still
+    // stands once the frame's input is read means the player has left.
+    if (focusLost) {
+        paused = true;
+        focusLost = false;
     }
 }
 
@@ -157,9 +185,15 @@ void Game::handleEvent(const sf::Event& event) {
     case sf::Event::Resized:
         fitFieldInto({event.size.width, event.size.height});
         break;
+    case sf::Event::LostFocus:
+        focusLost = true;
+        break;
+    case sf::Event::GainedFocus:
+        focusLost = false;
+        break;
     case sf::Event::MouseMoved:
-        if (gameOver) {
-            break; // a lost game takes nothing but a right press and a close request
+        if (gameOver || paused) {
+            break; // lost or paused, the pointer's moves change nothing
         }
         if (inMenu) {
             highlightMenuEntry(*this);
@@ -168,22 +202,26 @@ void Game::handleEvent(const sf::Event& event) {
         }
         break;
     case sf::Event::MouseButtonPressed:
-        if (event.mouseButton.button == sf::Mouse::Left && !gameOver) {
-            if (inMenu) {
-                chooseMenuEntry(*this);
-            } else {
-                orderOrSelect(*this);
-            }
-        } else if (event.mouseButton.button == sf::Mouse::Right) {
-            if (gameOver) {
-                window.close(); // the frame runs to its end; then a fresh play-through follows
-            } else {
-                openCellMenu(*this);
-            }
-        }
+        handlePress(event.mouseButton);
         break;
     default:
         break;
+    }
+}
+
+void Game::handlePress(const sf::Event::MouseButtonEvent& press) {
+    if (press.button == sf::Mouse::Left && paused) {
+        paused = false; // the click that brings the player back does nothing else
+    } else if (press.button == sf::Mouse::Left && !gameOver) {
+        if (inMenu) {
+            chooseMenuEntry(*this);
+        } else {
+            orderOrSelect(*this);
+        }
+    } else if (press.button == sf::Mouse::Right && gameOver) {
+        window.close(); // the frame runs to its end; then a fresh play-through follows
+    } else if (press.button == sf::Mouse::Right && !paused) {
+        openCellMenu(*this);
     }
 }
 

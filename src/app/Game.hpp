@@ -40,7 +40,8 @@ class Game {
     // on stderr, assetsMissing is set and the window is closed again.
     bool start();
     // One frame: pending input, then the world advanced by frameTime (the previous frame's whole
-    // milliseconds), drawn and displayed. A close request skips the rest of the frame.
+    // milliseconds), drawn and displayed. A close request skips the rest of the frame; while
+    // paused the world is drawn as it stands, under the pause veil.
     void frame(double frameTime);
     // Dispatches one window event by its type, button and the screen flags.
     void handleEvent(const sf::Event& event);
@@ -102,6 +103,10 @@ class Game {
     sf::Sprite background;
     sf::FloatRect bossRect; // taken once at set-up; no nutrient is ever placed over it
 
+    // The player left the window (it lost the focus): nothing that time drives moves on until a
+    // left click in the window, which does nothing else.
+    bool paused = false;
+    bool focusLost = false; // the last focus event of the input not yet read to its end was a loss
     bool closeRequested = false; // the player closed the window: the program ends
     bool assetsMissing = false;  // the set-up found an image missing and stopped
 
@@ -111,6 +116,8 @@ class Game {
     bool setUp();
     void placeWorld();
     void handleInput();
+    void handlePress(const sf::Event::MouseButtonEvent& press);
+    void drawPausedFrame();
     // Cells first, while the lipids they hold still exist; then the nutrients and the boss.
     void releaseWorld();
 };

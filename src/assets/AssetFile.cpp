@@ -9,8 +9,7 @@ AssetFileKind assetFileKind(const std::string& path) {
     if (error || !std::filesystem::exists(status)) {
         return AssetFileKind::Missing;
     }
-    return std::filesystem::is_regular_file(status) ? AssetFileKind::File
-                                                    : AssetFileKind::NotAFile;
+    return std::filesystem::is_regular_file(status) ? AssetFileKind::File : AssetFileKind::NotAFile;
 }
 
 bool isAssetFile(const std::string& path) {

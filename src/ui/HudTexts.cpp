@@ -2,6 +2,8 @@
 
 #include "world/WholeNumber.hpp"
 
+#include <cmath>
+
 namespace {
 
 sf::Text makeText(const sf::Font& font, unsigned characterSize) {
@@ -27,6 +29,20 @@ HudTexts makeHudTexts(const sf::Font& font) {
     hud.message.setString(notEnoughAtpMessage);
     hud.score = makeText(font, 20);
     hud.score.setPosition(1250.f, 10.f);
+    // The veil's lines in the middle of the field; the best score below the end images' panel,
+    // which ends at y = 500.
+    hud.paused = makeText(font, 72);
+    hud.paused.setString(pausedTitle);
+    centreText(hud.paused, 683.f, 300.f);
+    hud.pausedHint = makeText(font, 30);
+    hud.pausedHint.setString(pausedHintLine);
+    hud.pausedHint.setFillColor(sf::Color(210, 225, 230));
+    centreText(hud.pausedHint, 683.f, 400.f);
+    hud.best = makeText(font, 28);
+    hud.newBest = makeText(font, 28);
+    hud.newBest.setString(newBestLine);
+    hud.newBest.setFillColor(sf::Color(255, 214, 64)); // the won title's gold
+    centreText(hud.newBest, 683.f, 556.f);
     return hud;
 }
 
@@ -40,4 +56,14 @@ std::string costLabel(double moveCost) {
 
 std::string scoreLabel(int score) {
     return "Score: " + std::to_string(score);
+}
+
+std::string bestLabel(int best) {
+    return "Best: " + std::to_string(best);
+}
+
+void centreText(sf::Text& text, float x, float y) {
+    const sf::FloatRect bounds = text.getLocalBounds();
+    text.setOrigin(std::round(bounds.left + bounds.width / 2.f), 0.f);
+    text.setPosition(x, y);
 }

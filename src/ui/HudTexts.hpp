@@ -5,16 +5,24 @@
 
 #include <string>
 
-// The play-through's four texts: ATP and score in the corners, the price of a move beside the
-// pointer, and the template of the refusal message.
+// The play-through's texts: ATP and score in the corners, the price of a move beside the
+// pointer, the template of the refusal message, the pause veil's two lines and the best score's
+// two on the end screens.
 struct HudTexts {
     sf::Text atp;
     sf::Text cost;
     sf::Text message;
     sf::Text score;
+    sf::Text paused;
+    sf::Text pausedHint;
+    sf::Text best;
+    sf::Text newBest;
 };
 
 constexpr const char* notEnoughAtpMessage = "You don't have enough ATP !";
+constexpr const char* pausedTitle = "Paused";
+constexpr const char* pausedHintLine = "Click to play on";
+constexpr const char* newBestLine = "New best!";
 
 // The texts as a play-through starts, all white in the given font; the cost text is empty at
 // (0, 0) until a price is shown.
@@ -26,3 +34,8 @@ std::string atpLabel(double atp);
 // "cost " and the price truncated toward zero: 37.9 reads "cost 37", 0.4 "cost 0".
 std::string costLabel(double moveCost);
 std::string scoreLabel(int score);
+// "Best: " and the score.
+std::string bestLabel(int best);
+
+// Puts the text's middle at x and its top at y, for its current string.
+void centreText(sf::Text& text, float x, float y);

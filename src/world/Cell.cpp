@@ -164,6 +164,16 @@ void Cell::checkContacts(Game& game) {
     }
 }
 
+void Cell::draw(Game& game) {
+    for (const auto& nutrient : absorbed) {
+        if (!nutrient->digested) { // a digested one pays or breaks up, undrawn, in the next update
+            game.canvas.draw(nutrient->sprite);
+        }
+    }
+    game.canvas.draw(sprite);
+    drawLifeLabel(game);
+}
+
 void Cell::drawLifeLabel(Game& game) {
     const sf::Vector2f p = getPosition();
     const sf::Vector2i size = sizeOf(sprite);

@@ -40,6 +40,10 @@ class Cell {
     // contact test) or arrives, and draws the cell with its life label.
     void update(double frameTime, Game& game);
 
+    // Draws what the cell carries, the cell and its life label as the last update left them,
+    // changing nothing.
+    void draw(Game& game);
+
     // After a movement step: absorbs overlapped glucose from the field, holds on to or lets go of
     // a lipid, and switches the cell's count on the boss on or off.
     void checkContacts(Game& game);

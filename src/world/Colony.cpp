@@ -105,6 +105,22 @@ void updateCells(Game& game, double frameTime) {
     }
 }
 
+void drawCells(Game& game) {
+    for (const auto& cell : game.cells) {
+        cell->draw(game);
+    }
+}
+
+void drawDivisions(Game& game) {
+    for (const Animation& division : game.divisions) {
+        if (!division.finished && !division.frames.empty()) {
+            sf::Sprite sprite = division.getCurrentFrame().getSprite();
+            sprite.setPosition(division.position);
+            game.canvas.draw(sprite);
+        }
+    }
+}
+
 void updateDivisions(Game& game, double frameTime) {
     for (std::size_t i = 0; i < game.divisions.size();) {
         Animation& division = game.divisions[i];

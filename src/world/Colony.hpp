@@ -34,6 +34,12 @@ void updateColony(Game& game, double frameTime);
 // Updates and draws every cell, front to back. Cells neither join nor leave the list meanwhile.
 void updateCells(Game& game, double frameTime);
 
+// Draws every cell as it stands, front to back, moving and ageing nothing: the world paused.
+void drawCells(Game& game);
+
+// Draws the running divisions' current frames, advancing nothing.
+void drawDivisions(Game& game);
+
 // Plays the running division animations; one that finished in an earlier frame is replaced,
 // undrawn, by its daughters: one at its corner, one 44/46 px down and to the right. Their life is
 // rand() % 50 + 50 seconds (always drawn), or 10 seconds when the parent had expired.

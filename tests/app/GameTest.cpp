@@ -82,6 +82,7 @@ TEST_F(GameTest, EventsEndThePlayThroughOnlyAsTheScreenStateAllows) {
         bool won;
         bool windowOpen;
         bool newPlayThrough;
+        bool paused = false;
     } cases[] = {
         {"close request", ofType(sf::Event::Closed), false, false, false, false},
         {"close request when lost", ofType(sf::Event::Closed), true, false, false, false},
@@ -93,13 +94,20 @@ TEST_F(GameTest, EventsEndThePlayThroughOnlyAsTheScreenStateAllows) {
         {"middle press when lost", mousePress(sf::Mouse::Middle), true, false, true, false},
         {"pointer moved when lost", ofType(sf::Event::MouseMoved), true, false, true, false},
         {"key pressed when lost", ofType(sf::Event::KeyPressed), true, false, true, false},
+        {"close request when paused", ofType(sf::Event::Closed), false, false, false, false, true},
+        {"right press when lost and paused", mousePress(sf::Mouse::Right), true, false, false, true,
+         true},
+        {"right press when paused", mousePress(sf::Mouse::Right), false, false, true, false, true},
+        {"left press when paused", mousePress(sf::Mouse::Left), false, false, true, false, true},
     };
     for (const auto& c : cases) {
         Game fresh;
         ASSERT_TRUE(fresh.start());
         fresh.gameOver = c.gameOver;
         fresh.won = c.won;
+        fresh.paused = c.paused;
         fresh.handleEvent(c.event);
+        EXPECT_FALSE(fresh.inMenu) << c.what; // no press at (10, 10) lands on a cell
         EXPECT_EQ(fresh.window.isOpen(), c.windowOpen) << c.what;
         // The frame in progress still runs to its end, into a window that may be gone.
         fresh.frame(16);

@@ -1,0 +1,19 @@
+#include "ui/PauseVeil.hpp"
+
+#include "app/Game.hpp"
+
+namespace {
+// The field's own dark teal, deepened: the world stays visible behind, but plainly stopped.
+const sf::Color veilColour(4, 14, 22, 176);
+// Behind the two lines, as the end images have a panel behind theirs.
+const sf::FloatRect panel(433.f, 280.f, 500.f, 190.f);
+const sf::Color panelColour(0, 0, 0, 120);
+} // namespace
+
+void drawPauseVeil(Game& game) {
+    game.canvas.fill({0.f, 0.f, static_cast<float>(fieldWidth), static_cast<float>(fieldHeight)},
+                     veilColour);
+    game.canvas.fill(panel, panelColour);
+    game.canvas.draw(game.hud.paused);
+    game.canvas.draw(game.hud.pausedHint);
+}
