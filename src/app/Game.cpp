@@ -6,6 +6,7 @@
 #include "assets/AssetFile.hpp"
 #include "assets/GameAssets.hpp"
 #include "assets/HitTests.hpp"
+#include "storage/BestScore.hpp"
 #include "ui/CellMenu.hpp"
 #include "ui/EndScreens.hpp"
 #include "ui/Hud.hpp"
@@ -86,6 +87,7 @@ bool Game::setUp() {
         font.loadFromFile(fontFile); // without it the texts show nothing and the game goes on
     }
     hud = makeHudTexts(font);
+    bestScore = loadBestScore(std::cerr);
     lifeLabels.reload();
     atlas = packWorldAtlas(*registry, lifeLabels.sheet());
     canvas.useAtlas(atlas.get());
@@ -130,6 +132,7 @@ void Game::frame(double frameTime) {
     updateNutrients(*this, frameTime);
     updateColony(*this, frameTime);
     testGameOver(*this);
+    keepScoreWhenLost();
     window.clear(sf::Color::Black);
     // The field is opaque: copying it costs less than blending it, and looks the same.
     canvas.draw(background, sf::BlendNone);
@@ -225,7 +228,24 @@ void Game::handlePress(const sf::Event::MouseButtonEvent& press) {
     }
 }
 
+void Game::keepScoreWhenLost() {
+    if (gameOver && !scoreKept) {
+        keepFinalScore();
+    }
+}
+
+void Game::keepFinalScore() {
+    const KeptScore kept = keepScore(score, std::cerr);
+    bestScore = kept.best;
+    newBest = kept.newBest;
+    scoreKept = true;
+}
+
 bool Game::finish() {
+    // A play-through that was never lost ends here with its window: its score counts as it stands.
+    if (!scoreKept && registry) {
+        keepFinalScore();
+    }
     releaseWorld();
     // Nothing may go on pointing at the registry's textures once they are gone.
     divisions.clear();

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 constexpr unsigned frameRateLimit = 60; // frames per second
@@ -78,6 +79,11 @@ class Game {
     bool gameOver = false; // never cleared within a play-through
     bool won = false;      // never cleared within a play-through
     std::int32_t score = 0;
+    // The best score kept by earlier play-throughs, read at the set-up, and once this one's score
+    // is kept (when it is lost or its window closes) the best with it.
+    std::optional<std::int32_t> bestScore;
+    bool newBest = false;              // this play-through's kept score beat every earlier one
+    bool scoreKept = false;            // kept once, at the first of loss and close
     double glucose1Countdown = 3000.0; // ms
     double glucose2Countdown = 6000.0; // ms
     double glucose3Countdown = 9000.0; // ms
@@ -118,6 +124,8 @@ class Game {
     void handleInput();
     void handlePress(const sf::Event::MouseButtonEvent& press);
     void drawPausedFrame();
+    void keepScoreWhenLost();
+    void keepFinalScore();
     // Cells first, while the lipids they hold still exist; then the nutrients and the boss.
     void releaseWorld();
 };

@@ -1,6 +1,8 @@
 // main for the tests that open windows or GL contexts.
 #include <gtest/gtest.h>
 
+#include "support/ScratchHome.hpp"
+
 #include <cstdlib>
 
 // Mesa's software driver leaks a few bytes when it unloads, which is not ours to fix; the tests
@@ -12,6 +14,9 @@ extern "C" const char* __asan_default_options() {
 int main(int argc, char** argv) {
     // No sound hardware is needed, and none is wanted: OpenAL's null device plays into nothing.
     setenv("ALSOFT_DRIVERS", "null", 1);
+    // The best score and the settings the games of the tests keep go to a folder of the run's
+    // own, never to the developer's.
+    const ScratchHome home;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,8 +1,12 @@
+#include "storage/XdgFolders.hpp"
 #include "support/WorldFixture.hpp"
 #include "ui/Hud.hpp"
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -170,6 +174,101 @@ TEST_F(EndScreensTest, WonTakesEveryCommandAndLostOnlyTheRestart) {
     EXPECT_FALSE(game.window.isOpen());
     game.frame(frameMs);
     EXPECT_TRUE(game.finish());
+}
+
+} // namespace
+
+namespace {
+
+std::string keptBestPath() {
+    return *gameDataFolder() + "/best-score";
+}
+
+void keepBestOnDisk(std::optional<int> best) {
+    std::filesystem::remove(keptBestPath());
+    if (best) {
+        std::filesystem::create_directories(*gameDataFolder());
+        std::ofstream(keptBestPath()) << *best << '\n';
+    }
+}
+
+std::string keptBestOnDisk() {
+    std::ifstream in(keptBestPath());
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Pixels of the "New best!" gold below the end images' panel.
+int goldBelowThePanel(const sf::Image& frame) {
+    int gold = 0;
+    for (unsigned y = 545; y < 600; ++y) {
+        for (unsigned x = 533; x < 833; ++x) {
+            const sf::Color c = frame.getPixel(x, y);
+            gold += c.r > 200 && c.g > 170 && c.b < 120;
+        }
+    }
+    return gold;
+}
+
+TEST_F(EndScreensTest, ALostPlayThroughKeepsItsScoreAndTheEndScreenShowsTheBest) {
+    const struct {
+        const char* what;
+        std::optional<int> keptBefore;
+        int score;
+        int best;
+        bool newBest;
+    } cases[] = {
+        {"the first play-through", std::nullopt, 2000, 2000, true},
+        {"a better one", 1500, 2000, 2000, true},
+        {"a worse one", 3000, 2000, 3000, false},
+    };
+    for (const auto& c : cases) {
+        keepBestOnDisk(c.keptBefore);
+        Game lost;
+        ASSERT_TRUE(lost.start());
+        lost.window.setFramerateLimit(0);
+        EXPECT_EQ(lost.bestScore, c.keptBefore) << c.what;
+        lost.score = c.score;
+        lost.atp = 0.0;
+        lost.frame(16);
+        ASSERT_TRUE(lost.gameOver);
+        EXPECT_EQ(lost.bestScore, std::optional<std::int32_t>(c.best)) << c.what;
+        EXPECT_EQ(lost.newBest, c.newBest) << c.what;
+        EXPECT_EQ(keptBestOnDisk(), std::to_string(c.best) + "\n") << c.what;
+        EXPECT_EQ(lost.hud.best.getString(), "Best: " + std::to_string(c.best)) << c.what;
+
+        sf::Texture texture;
+        texture.create(fieldWidth, fieldHeight);
+        texture.update(lost.window);
+        const sf::Image frame = texture.copyToImage();
+        EXPECT_EQ(goldBelowThePanel(frame) > 50, c.newBest) << c.what;
+        if (c.newBest) {
+            frame.saveToFile(std::string(ZYMORA_SCREENSHOTS) + "/game-over-best.png");
+        }
+        // The score runs on behind the image; what was kept is the score when it was lost.
+        for (int i = 0; i < 30; ++i) {
+            lost.frame(16);
+        }
+        EXPECT_GT(lost.score, c.score);
+        lost.window.close();
+        lost.finish();
+        EXPECT_EQ(keptBestOnDisk(), std::to_string(c.best) + "\n") << c.what;
+    }
+}
+
+TEST_F(EndScreensTest, APlayThroughClosedBeforeItIsLostKeepsItsScoreAsItStands) {
+    keepBestOnDisk(100);
+    Game closed;
+    ASSERT_TRUE(closed.start());
+    closed.score = 4321;
+    closed.won = true;
+    closed.frame(0);
+    EXPECT_EQ(closed.hud.best.getString(), "Best: 100"); // the won screen: the best so far
+    closed.window.close();
+    closed.finish();
+    EXPECT_EQ(keptBestOnDisk(), "4321\n");
+    EXPECT_EQ(closed.bestScore, std::optional<std::int32_t>(4321));
 }
 
 } // namespace
