@@ -42,6 +42,19 @@ struct ScratchFile {
     const std::string path;
 };
 
+// A folder in the temporary folder that goes, with all it holds, when the test ends.
+struct ScratchFolder {
+    explicit ScratchFolder(const std::string& name) : path(scratchFile(name)) {
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    ~ScratchFolder() { fs::remove_all(path); }
+
+    const std::string path;
+};
+
 // A folder holding only the named parts of the game's files, for runs where something is missing.
 class PartialInstall {
   public:

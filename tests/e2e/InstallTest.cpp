@@ -18,19 +18,6 @@ int run(const std::string& command, const std::string& output) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// A folder in the temporary folder that goes, with all it holds, when the test ends.
-struct ScratchFolder {
-    explicit ScratchFolder(const std::string& name) : path(scratchFile(name)) {
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    ~ScratchFolder() { fs::remove_all(path); }
-
-    const std::string path;
-};
-
 // Every file the game opens, relative to its working folder.
 std::vector<std::string> filesTheGameLoads() {
     std::vector<std::string> files;

@@ -1,0 +1,167 @@
+// The real binary when the player steps away: the window minimised and brought back under a real
+// window manager, the process stopped as a suspend stops it, and the game killed while it keeps
+// its score.
+#include "BinaryFixture.hpp"
+#include "Desktop.hpp"
+#include "ScreenReading.hpp"
+
+#include <signal.h>
+
+#include <random>
+
+namespace {
+
+// The pause veil: its "Paused" bright in the middle of the field.
+bool veiled(const sf::Image& shot) {
+    return countIn(shot, {480, 300, 410, 150},
+                   [](const sf::Color& c) { return c.r > 200 && c.g > 200 && c.b > 200; }) > 1000;
+}
+
+// The number of sampled pixels where two shots differ.
+int differing(const sf::Image& a, const sf::Image& b) {
+    if (a.getSize() != b.getSize()) {
+        return -1;
+    }
+    int count = 0;
+    for (unsigned y = 0; y < a.getSize().y; y += 2) {
+        for (unsigned x = 0; x < a.getSize().x; x += 2) {
+            count += a.getPixel(x, y) != b.getPixel(x, y);
+        }
+    }
+    return count;
+}
+
+bool fieldShows(const sf::Image& shot, const sf::Image& background) {
+    return shot.getSize() == background.getSize() && shareMatching(shot, background) > 0.5;
+}
+
+class StepAway : public ZymoraBinary {
+  protected:
+    void SetUp() override {
+        ZymoraBinary::SetUp();
+        ASSERT_TRUE(background.loadFromFile(std::string(ZYMORA_ROOT) + "/img/bg.png"));
+        ASSERT_TRUE(font.loadFromFile(std::string(ZYMORA_ROOT) + "/font/trebuc.ttf"));
+    }
+
+    sf::Image background;
+    sf::Font font;
+};
+
+TEST_F(StepAway, MinimisedThePlayThroughWaitsAndAClickThatSelectsNothingBringsItBack) {
+    const Desktop desktop(1920, 1080);
+    ASSERT_TRUE(desktop.ready()) << "Xvfb and openbox did not come up";
+    XSession screen(desktop.display());
+    const ScratchFile errors("stderr");
+    GameProcess game(ZYMORA_BINARY, ZYMORA_ROOT, errors.path, {{"DISPLAY", desktop.display()}});
+    const std::optional<unsigned long> found =
+        screen.waitForNewWindow("Zymora", {}, windowWaitSeconds);
+    ASSERT_TRUE(found.has_value()) << readFile(errors.path);
+    const unsigned long window = *found;
+    const std::optional<sf::Image> playing = waitForLookOn(
+        screen, window, [&](const sf::Image& s) { return fieldShows(s, background); });
+    ASSERT_TRUE(playing.has_value()) << "waited for the field";
+    // The world runs while the game has the focus the window manager gave it.
+    ASSERT_TRUE(waitForLookOn(screen, window, [&](const sf::Image& s) {
+        return !veiled(s) && differing(s, *playing) > 0;
+    })) << "waited for a frame that differs from the first: the score at least moves on";
+    const std::optional<sf::IntRect> cell = boxOf(*playing, {0, 0, 1366, 768}, cellGreen);
+    ASSERT_TRUE(cell.has_value()) << "no cell in sight";
+
+    screen.minimize(window);
+    const auto hidden = [&] {
+        for (const sf::Clock waited; waited.getElapsedTime() < sf::seconds(5);) {
+            if (screen.windowsTitled("Zymora").empty()) {
+                return true;
+            }
+            sf::sleep(sf::milliseconds(20));
+        }
+        return false;
+    };
+    ASSERT_TRUE(hidden()) << "waited for the window to be minimised";
+    screen.activate(window);
+    const std::optional<sf::Image> back = waitForLookOn(screen, window, veiled);
+    ASSERT_TRUE(back.has_value()) << "waited for the pause veil once the window was back";
+    back->saveToFile(screenshotPath("step-away-paused"));
+
+    // Paused, with the focus back: nothing moves, not even the score, over many frames.
+    sf::sleep(sf::seconds(1)); // not a wait: the span over which nothing may change
+    EXPECT_EQ(differing(screen.capture(window), *back), 0) << "the world moved on while paused";
+
+    // The click that resumes lands on the cell, and neither selects it nor orders it.
+    const sf::Vector2i middle(cell->left + cell->width / 2, cell->top + cell->height / 2);
+    const sf::IntRect around(cell->left - 4, cell->top - 4, cell->width + 8, cell->height + 8);
+    screen.pointTo(window, middle.x, middle.y);
+    screen.click(1);
+    const std::optional<sf::Image> resumed = waitForLookOn(
+        screen, window, [&](const sf::Image& s) { return !veiled(s) && differing(s, *back) > 0; });
+    ASSERT_TRUE(resumed.has_value()) << "waited for the veil to go after the click";
+    const std::optional<sf::Image> later = waitForLookOn(
+        screen, window, [&](const sf::Image& s) { return differing(s, *resumed) > 0; });
+    ASSERT_TRUE(later.has_value()) << "waited for the world to move on";
+    EXPECT_LE(countIn(*later, around, rimYellow), countIn(*playing, around, rimYellow) + 10)
+        << "the resuming click selected the cell";
+
+    screen.requestClose(window);
+    EXPECT_EQ(game.waitForExit(5.0), std::optional<int>(0)) << readFile(errors.path);
+}
+
+TEST_F(StepAway, AProcessStoppedForFiveSecondsLosesNoMoreThanAQuarterSecondsUpkeep) {
+    const ScratchFile errors("stderr");
+    std::optional<GameProcess> game;
+    const std::optional<unsigned long> window = startGame(game, ZYMORA_ROOT, errors.path);
+    ASSERT_TRUE(window.has_value()) << readFile(errors.path);
+    ASSERT_GE(waitForField(*window, "stall-before"), 0.5);
+    const auto atp = [&](const sf::Image& shot) {
+        return readNumber(shot, font, 20, "ATP: ", {10, 730}, 0, 100);
+    };
+    const sf::Image before = x.capture(*window);
+    const std::optional<int> atpBefore = atp(before);
+    ASSERT_TRUE(atpBefore.has_value());
+
+    ASSERT_EQ(kill(game->pid(), SIGSTOP), 0);
+    sf::sleep(sf::seconds(5)); // not a wait: the stall itself
+    ASSERT_EQ(kill(game->pid(), SIGCONT), 0);
+    const std::optional<sf::Image> after =
+        waitForLook(*window, [&](const sf::Image& s) { return differing(s, before) > 0; });
+    ASSERT_TRUE(after.has_value()) << "waited for the game to draw again";
+    const std::optional<int> atpAfter = atp(*after);
+    ASSERT_TRUE(atpAfter.has_value());
+    // A quarter second of the cell's upkeep, plus the frames around the two readings, truncated:
+    // without the cap it would be the whole five seconds.
+    EXPECT_LE(*atpBefore - *atpAfter, 2) << *atpBefore << " then " << *atpAfter;
+
+    x.requestClose(*window);
+    EXPECT_EQ(game->waitForExit(5.0), std::optional<int>(0)) << readFile(errors.path);
+}
+
+TEST_F(StepAway, TheRealGameKilledAsItKeepsItsScoreLeavesTheOldOrTheNewWhole) {
+    const ScratchFolder data("kill-data");
+    const std::string kept = data.path + "/zymora/best-score";
+    std::mt19937 random(17);
+    std::uniform_int_distribution<int> microseconds(0, 30000);
+    int lastSeen = 0;
+    for (int round = 0; round < 10; ++round) {
+        const ScratchFile errors("stderr");
+        std::optional<GameProcess> game;
+        const std::optional<unsigned long> window =
+            startGame(game, ZYMORA_ROOT, errors.path, {{"XDG_DATA_HOME", data.path}});
+        ASSERT_TRUE(window.has_value()) << readFile(errors.path);
+        ASSERT_GE(waitForField(*window, "kill-field"), 0.5);
+        // Closing keeps the score as the window goes: kill it somewhere around that.
+        x.requestClose(*window);
+        sf::sleep(sf::microseconds(microseconds(random)));
+        kill(game->pid(), SIGKILL);
+        game->waitForExit(5.0);
+        const std::string text = readFile(kept);
+        if (text.empty() && lastSeen == 0) {
+            continue; // killed before its first score was kept
+        }
+        ASSERT_FALSE(text.empty()) << "round " << round << ": the kept score is gone";
+        ASSERT_EQ(text.back(), '\n') << "round " << round << ": torn: " << text;
+        ASSERT_EQ(text.find_first_not_of("0123456789\n"), std::string::npos) << text;
+        lastSeen = std::max(lastSeen, std::stoi(text));
+        EXPECT_EQ(std::stoi(text), lastSeen) << "round " << round << ": the best went down";
+    }
+}
+
+} // namespace
