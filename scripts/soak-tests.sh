@@ -25,14 +25,16 @@ for build in release sanitize; do
   cmake --build "$dir" > /dev/null
 done
 
-logs=$(mktemp -d)
-trap 'rm -rf "$logs"' EXIT
+# Every run's output stays here, the failures' included, to read afterwards.
+logs="$root/build/soak-logs"
+rm -rf "$logs"
+mkdir -p "$logs"
 for ((run = 1; run <= runs; ++run)); do
   for build in release sanitize; do
     # Display numbers far apart, so the two xvfb-run -a never pick the same free one at once.
     first_display=$([ "$build" = release ] && echo 110 || echo 140)
     xvfb-run -a -n "$first_display" -s "-screen 0 1920x1400x24 -noreset" \
-      ctest --test-dir "$root/build/test-$build" -L display -R "$filter" -j2 \
+      ctest --test-dir "$root/build/test-$build" -L display -R "$filter" -j2 --output-on-failure \
       > "$logs/$build-$run.log" 2>&1 &
   done
   wait || true
@@ -46,7 +48,7 @@ for ((run = 1; run <= runs; ++run)); do
 done
 
 echo
-echo "failures over $runs runs (test, release, sanitize):"
+echo "failures over $runs runs (test, release, sanitize); the runs' output is in $logs:"
 all=$(cat "$logs"/*.failed | sort -u)
 if [ -z "$all" ]; then
   echo "  none"

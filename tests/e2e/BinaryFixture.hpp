@@ -128,13 +128,13 @@ class ZymoraBinary : public ::testing::Test {
     // the time ran out. The game shows what it did a frame or two after the X server has passed
     // it the input, and how long that takes is up to the machine.
     template <typename Holds>
-    std::optional<sf::Image> waitForLook(unsigned long window, Holds holds, double seconds = 5) {
+    std::optional<sf::Image> waitForLook(unsigned long window, Holds holds, double seconds = 10) {
         return waitForLookOn(x, window, holds, seconds);
     }
     // The same on another display's session.
     template <typename Holds>
     static std::optional<sf::Image> waitForLookOn(XSession& session, unsigned long window,
-                                                  Holds holds, double seconds = 5) {
+                                                  Holds holds, double seconds = 10) {
         for (const sf::Clock waited;;) {
             sf::Image shot = session.capture(window);
             if (holds(shot)) {

@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -36,6 +37,8 @@ pid_t launch(const char* const arguments[], const std::string& display, int keep
     environment.push_back(nullptr);
     const pid_t child = fork();
     if (child == 0) {
+        // A test that dies on the way takes its desktop with it.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
         const int quiet = open("/dev/null", O_WRONLY);
         dup2(quiet, STDOUT_FILENO);
         dup2(quiet, STDERR_FILENO);

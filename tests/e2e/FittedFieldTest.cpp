@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 
 namespace {
 
@@ -121,12 +122,36 @@ void FittedField::play(const char* what, unsigned screenWidth, unsigned screenHe
     ASSERT_TRUE(screen.connected());
     const ScratchFile errors("stderr");
     std::optional<GameProcess> game;
-    game.emplace(ZYMORA_BINARY, ZYMORA_ROOT, errors.path,
-                 std::map<std::string, std::optional<std::string>>{{"DISPLAY", desktop.display()}});
-    const std::optional<unsigned long> found =
-        screen.waitForNewWindow("Zymora", {}, windowWaitSeconds);
-    ASSERT_TRUE(found.has_value()) << readFile(errors.path);
-    const unsigned long window = *found;
+    unsigned long window = 0;
+    // Games until the first cell, which stands at random, keeps clear of the boss, whose shape is
+    // measured; each new game is seeded from a new second.
+    for (int attempt = 0;; ++attempt) {
+        ASSERT_LT(attempt, 8) << "the first cell never stood clear of the boss";
+        game.emplace(
+            ZYMORA_BINARY, ZYMORA_ROOT, errors.path,
+            std::map<std::string, std::optional<std::string>>{{"DISPLAY", desktop.display()}});
+        const std::optional<unsigned long> found =
+            screen.waitForNewWindow("Zymora", {}, windowWaitSeconds);
+        ASSERT_TRUE(found.has_value()) << readFile(errors.path);
+        window = *found;
+        // The field must be drawn before a resize, or the first frames could pass for the result.
+        const std::optional<sf::Image> first =
+            waitForLookOn(screen, window, [](const sf::Image& s) { return fitted(s); });
+        ASSERT_TRUE(first.has_value())
+            << "the field never showed fitted at the window's first size";
+        const sf::IntRect field = *fieldIn(*first);
+        const std::optional<sf::IntRect> cell = boxOf(*first, field, cellGreen);
+        const sf::Vector2i bossCorner = onScreen(field, {537, 208});
+        const sf::IntRect nearTheBoss(bossCorner, onScreen(field, {853, 538}) - bossCorner);
+        if (cell && !cell->intersects(nearTheBoss)) {
+            break;
+        }
+        screen.requestClose(window);
+        ASSERT_EQ(game->waitForExit(5.0), std::optional<int>(0)) << readFile(errors.path);
+        for (const std::time_t seeded = std::time(nullptr); std::time(nullptr) == seeded;) {
+            sf::sleep(sf::milliseconds(20));
+        }
+    }
 
     // What the window manager is asked for, and the size the window must reach for it.
     const auto reached = [&](sf::Vector2u size) {
@@ -142,9 +167,6 @@ void FittedField::play(const char* what, unsigned screenWidth, unsigned screenHe
         }
         return true;
     };
-    // The field must be drawn before a resize, or the first frames could pass for the result.
-    ASSERT_TRUE(waitForLookOn(screen, window, [](const sf::Image& s) { return fitted(s); }))
-        << "the field never showed fitted at the window's first size";
     if (then == Then::Wider || then == Then::Taller) {
         screen.moveTo(window, 0, 0); // the whole window stays on the screen, where X can read it
         screen.resize(window, then == Then::Wider ? 1900 : 1000, then == Then::Wider ? 1000 : 700);
@@ -173,7 +195,10 @@ void FittedField::play(const char* what, unsigned screenWidth, unsigned screenHe
 
     // Both HUD corners: the ATP at the bottom left reads whole, the score shows at the top right.
     const std::optional<int> atp =
-        readNumber(shot, font, 20, "ATP: ", onScreen(field, {10, 730}), 90, 100, scale);
+        readNumber(shot, font, 20, "ATP: ",
+                   sf::Vector2f(static_cast<float>(field.left) + 10 * scale,
+                                static_cast<float>(field.top) + 730 * scale),
+                   90, 100, scale);
     EXPECT_TRUE(atp.has_value()) << "the ATP count does not read at the bottom left";
     const sf::Vector2i scoreCorner = onScreen(field, {1250, 10});
     const int scoreWhite =

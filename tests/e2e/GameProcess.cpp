@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +18,8 @@ GameProcess::GameProcess(const std::string& binary, const std::string& workingDi
                          const std::map<std::string, std::optional<std::string>>& environment) {
     child = fork();
     if (child == 0) {
+        // A test that dies on the way (an abort, a crash) takes its game with it.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (chdir(workingDirectory.c_str()) != 0) {
             _exit(126);
         }

@@ -67,7 +67,7 @@ class Player : public ZymoraBinary {
     sf::Image waitUntil(const char* what, Holds holds, const std::string& screenshotName = "") {
         const std::optional<sf::Image> shot = waitForLook(window, holds);
         if (!shot) {
-            ADD_FAILURE() << "waited 5 s for " << what;
+            ADD_FAILURE() << "waited 10 s for " << what;
             return look(screenshotName);
         }
         if (!screenshotName.empty()) {
@@ -132,12 +132,12 @@ TEST_F(Player, SelectsSendsOpensTheMenuRunsOutOfAtpAndStartsAgain) {
         static_cast<double>(static_cast<float>(std::sqrt(static_cast<double>(dy * dy + dx * dx)))) /
         5.0;
     const sf::Vector2i priceCorner = destination + sf::Vector2i(15, 0);
-    EXPECT_EQ(readNumber(shot, font, 10, "cost ", priceCorner, 0, 400), std::nullopt);
+    EXPECT_EQ(readNumber(shot, font, 10, "cost ", sf::Vector2f(priceCorner), 0, 400), std::nullopt);
     x.pointTo(window, destination.x, destination.y);
     shot = waitUntil(
         "the price beside the pointer",
         [&](const sf::Image& s) {
-            return readNumber(s, font, 10, "cost ", priceCorner, 0, 400) ==
+            return readNumber(s, font, 10, "cost ", sf::Vector2f(priceCorner), 0, 400) ==
                    std::optional<int>(static_cast<int>(price));
         },
         "player-price");

@@ -3,6 +3,7 @@
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/Graphics/Text.hpp>
 
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -104,8 +105,13 @@ Sighting findImage(const sf::Image& shot, const sf::Image& image) {
 }
 
 std::optional<int> readNumber(const sf::Image& shot, const sf::Font& font, unsigned characterSize,
-                              const std::string& label, sf::Vector2i position, int from, int to,
+                              const std::string& label, sf::Vector2f position, int from, int to,
                               float scale) {
+    // Drawn as far off the whole pixel as the text stands on the shot, so its glyphs are sampled
+    // as the game's were.
+    const sf::Vector2i corner(static_cast<int>(std::floor(position.x)),
+                              static_cast<int>(std::floor(position.y)));
+    const sf::Vector2f offset = position - sf::Vector2f(corner);
     const auto scaled = [scale](unsigned length) {
         return static_cast<unsigned>(static_cast<float>(length) * scale + 0.5f);
     };
@@ -124,13 +130,14 @@ std::optional<int> readNumber(const sf::Image& shot, const sf::Font& font, unsig
         canvas.clear(sf::Color::Black);
         sf::Text text(label + std::to_string(n), font, characterSize);
         text.setScale(scale, scale);
+        text.setPosition(offset);
         canvas.draw(text);
         canvas.display();
         const sf::Image drawn = canvas.getTexture().copyToImage();
         for (int dy = -slack; dy <= slack; ++dy) {
             for (int dx = -slack; dx <= slack; ++dx) {
                 const double overlap =
-                    brightOverlap(shot, drawn, position + sf::Vector2i(dx, dy), width, height);
+                    brightOverlap(shot, drawn, corner + sf::Vector2i(dx, dy), width, height);
                 if (overlap > bestOverlap) {
                     bestOverlap = overlap;
                     best = n;

@@ -26,9 +26,10 @@ Sighting findImage(const sf::Image& shot, const sf::Image& image);
 
 // The number n in [from, to] for which the text label + n, drawn white in font at characterSize
 // with its corner at position, best matches the bright pixels of the shot; nothing when no
-// candidate matches well. scale is the size on screen of one of the game's pixels.
+// candidate matches well. scale is the size on screen of one of the game's pixels, and position
+// may lie between pixels, as a scaled text's does.
 std::optional<int> readNumber(const sf::Image& shot, const sf::Font& font, unsigned characterSize,
-                              const std::string& label, sf::Vector2i position, int from, int to,
+                              const std::string& label, sf::Vector2f position, int from, int to,
                               float scale = 1);
 
 // The colours that tell the game's things apart on any background of the field.

@@ -1,6 +1,7 @@
 // The real zymora binary in a real window on the test's X display, watched and spoken to as a
 // player and a window manager would.
 #include "BinaryFixture.hpp"
+#include "ScreenReading.hpp"
 
 #include <SFML/System/Clock.hpp>
 
@@ -30,20 +31,27 @@ TEST_F(ZymoraBinary, ShowsTheBossWithItsFullLifeBar) {
     ASSERT_GE(waitForField(*window, "boss"), 0.5);
     const sf::Image shot = x.capture(*window);
 
-    // The bar: 100 red pixels inside the frame at (643, 444), 2 px in from its left edge. The
-    // first cell stands at random and may cover some of them with its green or its white label.
-    const sf::Color red(255, 0, 0);
-    const auto redOrCell = [&](const sf::Color& pixel) {
-        return pixel == red || pixel.g > pixel.r || (pixel.r > 180 && pixel.g > 180);
+    // The first cell stands at random and may lie over the boss and its bar: what it covers,
+    // its label and edges included, is left out.
+    const std::optional<sf::IntRect> cellBox = boxOf(shot, {0, 0, 1366, 768}, cellGreen);
+    const auto underTheCell = [&](unsigned x, unsigned y) {
+        return cellBox && sf::IntRect(cellBox->left - 4, cellBox->top - 4, cellBox->width + 8,
+                                      cellBox->height + 8)
+                              .contains(static_cast<int>(x), static_cast<int>(y));
     };
+
+    // The bar: 100 red pixels inside the frame at (643, 444), 2 px in from its left edge.
+    const sf::Color red(255, 0, 0);
     const unsigned barRow = 444 + 7;
     EXPECT_NE(shot.getPixel(643 + 1, barRow), red);
-    int redPixels = 0;
+    int redPixels = 0, seen = 0;
     for (unsigned x = 645; x < 745; ++x) {
-        ASSERT_TRUE(redOrCell(shot.getPixel(x, barRow))) << "x " << x;
-        redPixels += shot.getPixel(x, barRow) == red ? 1 : 0;
+        if (!underTheCell(x, barRow)) {
+            ++seen;
+            redPixels += shot.getPixel(x, barRow) == red ? 1 : 0;
+        }
     }
-    EXPECT_GT(redPixels, 100 - 68);
+    EXPECT_EQ(redPixels, seen);
     EXPECT_NE(shot.getPixel(745, barRow), red);
 
     // The boss itself at (547, 218): opaque pixels of its image show unchanged.
@@ -53,14 +61,14 @@ TEST_F(ZymoraBinary, ShowsTheBossWithItsFullLifeBar) {
     int opaque = 0;
     for (unsigned y = 0; y < boss.getSize().y; y += 7) {
         for (unsigned x = 0; x < boss.getSize().x; x += 7) {
-            if (boss.getPixel(x, y).a == 255) {
+            if (boss.getPixel(x, y).a == 255 && !underTheCell(547 + x, 218 + y)) {
                 ++opaque;
                 same += shot.getPixel(547 + x, 218 + y) == boss.getPixel(x, y) ? 1 : 0;
             }
         }
     }
-    ASSERT_GT(opaque, 500);
-    // Only the bar, a nutrient or the cell may lie over it.
+    ASSERT_GT(opaque, 400);
+    // Only the bar may lie over it: no nutrient is ever placed there.
     EXPECT_GT(same, opaque * 9 / 10);
 
     x.requestClose(*window);
