@@ -157,8 +157,11 @@ void makeIcon(const std::string& path, unsigned size) {
         return inside < 2.f ? rgba(40, 120, 60)
                             : mix(rgba(70, 175, 95), rgba(160, 230, 160), clamp01(inside / 8.f));
     });
-    canvas.shape([&](Vec p) { return sdCircle(design(p), {18.f, 18.f}, 5.5f) * scale; },
-                 rgba(28, 70, 60));
+    canvas.shape(
+        [&](Vec p) {
+            return sdCircle(design(p), {18.f, 18.f}, 5.5f) * scale;
+        },
+        rgba(28, 70, 60));
     canvas.save(path);
 }
 
@@ -360,6 +363,48 @@ void makeEndImage(const std::string& path, const TextRenderer& bold, const TextR
     canvas.save(path);
 }
 
+// The sound button, 40 pixels square on a dark rounded plate: a speaker, its sound waves when
+// effects play, a note when the music plays too, a cross when nothing plays.
+enum class SoundIcon { MusicAndEffects, EffectsOnly, Silent };
+
+void makeSoundButton(const std::string& path, SoundIcon shows) {
+    Canvas canvas(40, 40);
+    const Rgba ink = rgba(225, 240, 240);
+    canvas.shape(
+        [](Vec p) {
+            return sdRoundRect(p, {1.f, 1.f}, {38.f, 38.f}, 8.f);
+        },
+        rgba(8, 22, 30, 0.78f));
+    canvas.shape(
+        [](Vec p) {
+            return sdPolygon(
+                p,
+                {{6.f, 16.f}, {11.f, 16.f}, {18.f, 9.f}, {18.f, 31.f}, {11.f, 24.f}, {6.f, 24.f}});
+        },
+        ink);
+    const auto arc = [](Vec p, float radius) {
+        // A ring around the speaker's mouth, kept to the right of it.
+        const float ring = std::abs(length(p - Vec{17.f, 20.f}) - radius) - 1.3f;
+        const float rightSide = 19.5f - p.x;
+        return std::max(ring, rightSide);
+    };
+    if (shows == SoundIcon::Silent) {
+        canvas.shape([](Vec p) { return sdSegment(p, {23.f, 14.f}, {33.f, 26.f}) - 1.7f; }, ink);
+        canvas.shape([](Vec p) { return sdSegment(p, {33.f, 14.f}, {23.f, 26.f}) - 1.7f; }, ink);
+    } else {
+        canvas.shape([&](Vec p) { return arc(p, 6.f); }, ink);
+        canvas.shape([&](Vec p) { return arc(p, 11.f); }, ink);
+    }
+    if (shows == SoundIcon::MusicAndEffects) {
+        // A quaver in the corner, in the won title's gold.
+        const Rgba gold = rgba(255, 215, 80);
+        canvas.shape([](Vec p) { return sdEllipse(p, {30.f, 33.f}, {3.2f, 2.5f}); }, gold);
+        canvas.shape([](Vec p) { return sdSegment(p, {33.f, 33.f}, {33.f, 23.f}) - 0.9f; }, gold);
+        canvas.shape([](Vec p) { return sdSegment(p, {33.f, 23.f}, {36.f, 26.f}) - 0.9f; }, gold);
+    }
+    canvas.save(path);
+}
+
 } // namespace
 
 void makeDesktopIcon(const std::string& path) {
@@ -381,6 +426,9 @@ void makeImages(const std::string& imgDir, const TextRenderer& regular, const Te
     makeLipid(imgDir + "/lipid1.png");
     makeBoss(imgDir + "/boss.png");
     makeLifeFrame(imgDir + "/lifeBoss.png");
+    makeSoundButton(imgDir + "/soundAll.png", SoundIcon::MusicAndEffects);
+    makeSoundButton(imgDir + "/soundEffects.png", SoundIcon::EffectsOnly);
+    makeSoundButton(imgDir + "/soundOff.png", SoundIcon::Silent);
     makeMenu(imgDir + "/menu.png", regular, 0);
     makeMenu(imgDir + "/menuM.png", regular, 1);
     makeMenu(imgDir + "/menuA.png", regular, 2);

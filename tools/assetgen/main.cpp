@@ -1,5 +1,7 @@
-// Writes the game's images and music, and the README's legend, under the given repository root.
-// Every file is computed from the code here, so running it again gives the same assets.
+// Writes the game's images, music and sound effects, and the README's legend, under the given
+// repository root. Every file is computed from the code here, so running it again gives the same
+// assets.
+#include "Effects.hpp"
 #include "Images.hpp"
 #include "Legend.hpp"
 #include "Music.hpp"
@@ -20,5 +22,6 @@ int main(int argc, char** argv) {
     makeLegend(root + "/img", root + "/docs/legend.png", regular);
     makeDesktopIcon(root + "/desktop/zymora-256.png");
     makeMusic(root + "/song/song.ogg");
+    makeEffects(root + "/song");
     return 0;
 }
