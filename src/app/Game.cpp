@@ -1,16 +1,17 @@
 #include "app/Game.hpp"
 
 #include "app/FrameClock.hpp"
-#include "app/Soundtrack.hpp"
 #include "app/WindowIcon.hpp"
 #include "assets/AssetFile.hpp"
 #include "assets/GameAssets.hpp"
 #include "assets/HitTests.hpp"
+#include "audio/Soundtrack.hpp"
 #include "storage/BestScore.hpp"
 #include "ui/CellMenu.hpp"
 #include "ui/EndScreens.hpp"
 #include "ui/Hud.hpp"
 #include "ui/PauseVeil.hpp"
+#include "ui/SoundButton.hpp"
 #include "world/Colony.hpp"
 #include "world/NutrientField.hpp"
 #include "world/PlayerCommands.hpp"
@@ -21,7 +22,8 @@
 #include <iostream>
 
 Game::Game() {
-    startSoundtrack(music, musicFile);
+    soundMode = loadSoundMode(std::cerr);
+    startSoundtrack(music, musicFile, musicPlays(soundMode));
     std::srand(static_cast<unsigned>(std::time(nullptr)));
 }
 
@@ -127,7 +129,10 @@ void Game::frame(double frameTime) {
         drawPausedFrame();
         return;
     }
-    won = won || (boss && boss->life <= 0);
+    if (!won && boss && boss->life <= 0) {
+        won = true;
+        cues.push_back(Cue::Won);
+    }
     respawnNutrients(*this, frameTime);
     updateNutrients(*this, frameTime);
     updateColony(*this, frameTime);
@@ -137,7 +142,9 @@ void Game::frame(double frameTime) {
     // The field is opaque: copying it costs less than blending it, and looks the same.
     canvas.draw(background, sf::BlendNone);
     if (boss) {
-        stepBossLife(*boss, frameTime);
+        if (stepBossLife(*boss, frameTime)) {
+            cues.push_back(Cue::BossHurt);
+        }
         boss->draw(canvas);
     }
     updateCells(*this, frameTime);
@@ -145,8 +152,10 @@ void Game::frame(double frameTime) {
     updateDivisions(*this, frameTime);
     drawHud(*this, frameTime);
     drawEndImage(*this);
+    drawSoundButton(*this);
     canvas.flush();
     window.display();
+    hearCues();
 }
 
 void Game::drawPausedFrame() {
@@ -161,6 +170,7 @@ void Game::drawPausedFrame() {
     drawHud(*this, 0.0); // no time passes: the score and the messages stay as they are
     drawEndImage(*this);
     drawPauseVeil(*this);
+    drawSoundButton(*this); // it works while paused too, so it shows over the veil
     canvas.flush();
     window.display();
 }
@@ -212,8 +222,23 @@ void Game::handleEvent(const sf::Event& event) {
     }
 }
 
+void Game::hearCues() {
+    if (effectsPlay(soundMode)) {
+        sounds.play(cues);
+    }
+    cues.clear();
+}
+
+void Game::cycleSoundMode() {
+    soundMode = nextSoundMode(soundMode);
+    playSoundtrack(music, musicPlays(soundMode));
+    saveSoundMode(soundMode, std::cerr);
+}
+
 void Game::handlePress(const sf::Event::MouseButtonEvent& press) {
-    if (press.button == sf::Mouse::Left && paused) {
+    if (press.button == sf::Mouse::Left && onSoundButton(pointerPosition())) {
+        cycleSoundMode(); // in every state, and never a command
+    } else if (press.button == sf::Mouse::Left && paused) {
         paused = false; // the click that brings the player back does nothing else
     } else if (press.button == sf::Mouse::Left && !gameOver) {
         if (inMenu) {

@@ -3,12 +3,15 @@
 #include "app/FieldView.hpp"
 #include "assets/Animation.hpp"
 #include "assets/ResourceManager.hpp"
+#include "audio/GameSounds.hpp"
+#include "audio/SoundMode.hpp"
 #include "draw/DrawBatch.hpp"
 #include "draw/TextGlyphs.hpp"
 #include "ui/HudTexts.hpp"
 #include "ui/TimedText.hpp"
 #include "world/Boss.hpp"
 #include "world/Cell.hpp"
+#include "world/Cues.hpp"
 #include "world/Nutrient.hpp"
 
 #include <SFML/Audio/Music.hpp>
@@ -95,6 +98,9 @@ class Game {
     sf::Sprite glucose1Sprite;         // template for the glucose1 a cell releases
     sf::Sprite glucose2Sprite;         // template for the pieces of a digested lipid
     sf::Music music;
+    SoundMode soundMode = SoundMode::MusicAndEffects; // kept between runs; the button cycles it
+    GameSounds sounds;
+    std::vector<Cue> cues; // what the world noted this frame, heard at its end
     std::unique_ptr<Boss> boss;
 
     // Made by the set-up and kept until the play-through ends.
@@ -125,6 +131,8 @@ class Game {
     void handlePress(const sf::Event::MouseButtonEvent& press);
     void drawPausedFrame();
     void keepScoreWhenLost();
+    void hearCues();
+    void cycleSoundMode();
     void keepFinalScore();
     // Cells first, while the lipids they hold still exist; then the nutrients and the boss.
     void releaseWorld();

@@ -30,6 +30,9 @@ constexpr const char* cell4 = "cell4";
 constexpr const char* cell5 = "cell5";
 constexpr const char* cell6 = "cell6";
 constexpr const char* cellSelected = "cellSel";
+constexpr const char* soundAll = "soundAll";
+constexpr const char* soundEffects = "soundEffects";
+constexpr const char* soundOff = "soundOff";
 
 constexpr const char* cellOutline = "cell";
 constexpr const char* divisionAnimation = "anim";
@@ -41,7 +44,7 @@ struct TextureFile {
 };
 
 // Every image the game draws, in the order the set-up loads them.
-constexpr std::array<TextureFile, 19> textureFiles{{
+constexpr std::array<TextureFile, 22> textureFiles{{
     {key::menu, "img/menu.png"},
     {key::menuDivide, "img/menuM.png"},
     {key::menuRemove, "img/menuA.png"},
@@ -61,6 +64,9 @@ constexpr std::array<TextureFile, 19> textureFiles{{
     {key::cell5, "img/cell5.png"},
     {key::cell6, "img/cell6.png"},
     {key::cellSelected, "img/cellSel.png"},
+    {key::soundAll, "img/soundAll.png"},
+    {key::soundEffects, "img/soundEffects.png"},
+    {key::soundOff, "img/soundOff.png"},
 }};
 
 constexpr const char* iconFile = "img/icon.png";

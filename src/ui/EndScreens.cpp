@@ -4,7 +4,10 @@
 #include "assets/GameAssets.hpp"
 
 void testGameOver(Game& game) {
-    game.gameOver = game.gameOver || game.atp <= 0.0;
+    if (!game.gameOver && game.atp <= 0.0) {
+        game.gameOver = true;
+        game.cues.push_back(Cue::Lost);
+    }
 }
 
 namespace {

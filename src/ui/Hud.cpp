@@ -48,6 +48,7 @@ std::int32_t scoreAfterFrame(std::int32_t score, double frameTime) {
 
 void showNotEnoughAtp(Game& game) {
     game.messages.emplace_back(game.hud.message, messageMs);
+    game.cues.push_back(Cue::Refusal);
 }
 
 void drawHud(Game& game, double frameTime) {

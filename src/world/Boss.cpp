@@ -22,8 +22,10 @@ void Boss::draw(DrawBatch& target) const {
                 sf::Color::Red);
 }
 
-void stepBossLife(Boss& boss, double frameTime) {
-    if (boss.touchingCells >= boss.cellsNeeded) {
-        boss.life = static_cast<std::int32_t>(boss.life - frameTime / msPerLifePoint);
+bool stepBossLife(Boss& boss, double frameTime) {
+    if (boss.touchingCells < boss.cellsNeeded) {
+        return false;
     }
+    boss.life = static_cast<std::int32_t>(boss.life - frameTime / msPerLifePoint);
+    return true;
 }

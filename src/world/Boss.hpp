@@ -29,5 +29,6 @@ class Boss {
 };
 
 // The frame's life step: with enough cells on it the boss loses frameTime / 100 points, the
-// result truncated toward zero, so any frame of 1 to 99 ms costs it exactly one point.
-void stepBossLife(Boss& boss, double frameTime);
+// result truncated toward zero, so any frame of 1 to 99 ms costs it exactly one point. Whether
+// it was hurt.
+bool stepBossLife(Boss& boss, double frameTime);

@@ -120,6 +120,7 @@ void Cell::digestCarried(double frameTime, const sf::Vector2f& position, Game& g
         // Digested in an earlier frame: it pays or breaks up now, and leaves no gap in the chain.
         if (nutrient.yield == 1) {
             game.atp += glucose1Atp;
+            game.cues.push_back(Cue::AtpPaid);
         } else {
             const std::uint32_t pieces = nutrient.yield;
             for (std::uint32_t piece = 0; piece < pieces; ++piece) {
@@ -139,6 +140,7 @@ void Cell::checkContacts(Game& game) {
             // The object itself moves into the cell; the one behind it is visited next.
             absorbed.push_back(std::move(game.nutrients[i]));
             game.nutrients.erase(game.nutrients.begin() + static_cast<std::ptrdiff_t>(i));
+            game.cues.push_back(Cue::Swallow);
             continue;
         }
         if (overlap && nutrient.mode == Nutrient::Attach && !attached) {

@@ -18,6 +18,7 @@ int randomLife() {
 
 void startDivision(Game& game, std::size_t index) {
     const Cell& cell = *game.cells[index];
+    game.cues.push_back(cell.expired ? Cue::Expiry : Cue::Division);
     Animation division = game.divisionTemplate;
     division.position = cell.getPosition();
     division.cellExpired = cell.expired;

@@ -115,6 +115,23 @@ class FramePixelsTest : public WorldTest {
         if (end) {
             window.draw(sf::Sprite(textureOf(*game.registry, end)));
         }
+        if (end && game.bestScore) {
+            const bool newBest = game.gameOver && game.newBest;
+            sf::RectangleShape panel({300, newBest ? 86.f : 46.f});
+            panel.setPosition(533, 506);
+            panel.setFillColor(sf::Color(0, 0, 0, 150));
+            window.draw(panel);
+            window.draw(game.hud.best);
+            if (newBest) {
+                window.draw(game.hud.newBest);
+            }
+        }
+        const char* sound = game.soundMode == SoundMode::MusicAndEffects ? key::soundAll
+                            : game.soundMode == SoundMode::EffectsOnly   ? key::soundEffects
+                                                                         : key::soundOff;
+        sf::Sprite button(textureOf(*game.registry, sound));
+        button.setPosition(4, 4);
+        window.draw(button);
         window.display();
         return lastFrame();
     }

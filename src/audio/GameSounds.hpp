@@ -1,0 +1,58 @@
+#pragma once
+
+#include "audio/CueThrottle.hpp"
+#include "audio/VoicePool.hpp"
+#include "world/Cues.hpp"
+
+#include <SFML/Audio/Sound.hpp>
+#include <SFML/Audio/SoundBuffer.hpp>
+#include <SFML/System/Clock.hpp>
+
+#include <array>
+#include <vector>
+
+// Each cue's effect, relative to the working directory, in the order of Cue.
+constexpr std::array<const char*, cueCount> effectFiles{{
+    "song/swallow.ogg",
+    "song/atp.ogg",
+    "song/division.ogg",
+    "song/expiry.ogg",
+    "song/refusal.ogg",
+    "song/boss-hurt.ogg",
+    "song/won.ogg",
+    "song/lost.ogg",
+}};
+
+// The effects' loudness, under the music's full volume of 100.
+constexpr float effectVolume = 60.f;
+
+// The game's sound effects: one buffer per cue, played through a bounded pool of voices as the
+// throttle lets cues through. An effect whose file is missing, odd or unreadable, or every effect
+// when there is no audio device, stays silent and the game goes on.
+class GameSounds {
+  public:
+    GameSounds(); // loads the effects
+    GameSounds(const GameSounds&) = delete;
+    GameSounds& operator=(const GameSounds&) = delete;
+
+    // Sounds the frame's cues that the throttle admits, at the time of the sounds' own clock.
+    void play(const std::vector<Cue>& cues);
+    // The same at nowMs, for tests that run the clock themselves.
+    void playAt(const std::vector<Cue>& cues, double nowMs);
+
+    // Whether the cue's effect is loaded.
+    bool loaded(Cue cue) const { return hasBuffer[static_cast<std::size_t>(cue)]; }
+    // Voices sounding now, as OpenAL reports them.
+    std::size_t voicesPlaying() const;
+    // Effects started since construction: what the throttle let through with a buffer to play.
+    std::size_t started() const { return effectsStarted; }
+
+  private:
+    std::array<sf::SoundBuffer, cueCount> buffers;
+    std::array<bool, cueCount> hasBuffer{};
+    std::array<sf::Sound, VoicePool::voiceCount> voices;
+    CueThrottle throttle;
+    VoicePool pool;
+    sf::Clock clock;
+    std::size_t effectsStarted = 0;
+};
