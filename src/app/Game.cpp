@@ -129,6 +129,7 @@ void Game::frame(double frameTime) {
         drawPausedFrame();
         return;
     }
+    worldMs += frameTime;
     if (!won && boss && boss->life <= 0) {
         won = true;
         cues.push_back(Cue::Won);
@@ -224,8 +225,9 @@ void Game::handleEvent(const sf::Event& event) {
 
 void Game::hearCues() {
     if (effectsPlay(soundMode)) {
-        sounds.play(cues);
+        sounds.play(cues, worldMs);
     }
+    lastCues.swap(cues); // both keep their storage: no allocation from frame to frame
     cues.clear();
 }
 

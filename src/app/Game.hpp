@@ -100,7 +100,9 @@ class Game {
     sf::Music music;
     SoundMode soundMode = SoundMode::MusicAndEffects; // kept between runs; the button cycles it
     GameSounds sounds;
-    std::vector<Cue> cues; // what the world noted this frame, heard at its end
+    std::vector<Cue> cues;     // what the world noted this frame, heard at its end
+    std::vector<Cue> lastCues; // what the last frame handed to the sounds
+    double worldMs = 0.0;      // the world's time: the frame times it has run, pauses left out
     std::unique_ptr<Boss> boss;
 
     // Made by the set-up and kept until the play-through ends.

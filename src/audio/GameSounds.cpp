@@ -16,11 +16,7 @@ GameSounds::GameSounds() {
     }
 }
 
-void GameSounds::play(const std::vector<Cue>& cues) {
-    playAt(cues, static_cast<double>(clock.getElapsedTime().asMicroseconds()) / 1000.0);
-}
-
-void GameSounds::playAt(const std::vector<Cue>& cues, double nowMs) {
+void GameSounds::play(const std::vector<Cue>& cues, double nowMs) {
     if (cues.empty()) {
         return;
     }

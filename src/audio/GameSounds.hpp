@@ -6,7 +6,6 @@
 
 #include <SFML/Audio/Sound.hpp>
 #include <SFML/Audio/SoundBuffer.hpp>
-#include <SFML/System/Clock.hpp>
 
 #include <array>
 #include <vector>
@@ -35,10 +34,8 @@ class GameSounds {
     GameSounds(const GameSounds&) = delete;
     GameSounds& operator=(const GameSounds&) = delete;
 
-    // Sounds the frame's cues that the throttle admits, at the time of the sounds' own clock.
-    void play(const std::vector<Cue>& cues);
-    // The same at nowMs, for tests that run the clock themselves.
-    void playAt(const std::vector<Cue>& cues, double nowMs);
+    // Sounds the frame's cues that the throttle admits at nowMs of the world's time.
+    void play(const std::vector<Cue>& cues, double nowMs);
 
     // Whether the cue's effect is loaded.
     bool loaded(Cue cue) const { return hasBuffer[static_cast<std::size_t>(cue)]; }
@@ -53,6 +50,5 @@ class GameSounds {
     std::array<sf::Sound, VoicePool::voiceCount> voices;
     CueThrottle throttle;
     VoicePool pool;
-    sf::Clock clock;
     std::size_t effectsStarted = 0;
 };
