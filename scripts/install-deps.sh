@@ -6,10 +6,11 @@ set -euo pipefail
 
 play_packages=(cmake ninja-build g++ libsfml-dev libopenal-dev libfreetype-dev)
 # The install and package tests validate the desktop files and build the .deb; clang builds the
-# fuzz target; the end-to-end tests play on a desktop with a real window manager.
+# fuzz target; the end-to-end tests play on a desktop with a real window manager and listen
+# through a real sound server.
 test_packages=("${play_packages[@]}" googletest libgtest-dev libbenchmark-dev libx11-dev
-               xvfb xauth xdotool openbox desktop-file-utils appstream dpkg-dev clang
-               libclang-rt-14-dev)
+               xvfb xauth xdotool openbox pulseaudio pulseaudio-utils desktop-file-utils
+               appstream dpkg-dev clang libclang-rt-14-dev)
 # The generator's fonts: Roboto Condensed is the game's, DejaVu Sans Bold sets the end images.
 asset_packages=(cmake ninja-build g++ libsfml-dev libopenal-dev libfreetype-dev
                 fonts-roboto-unhinted fonts-dejavu-core)

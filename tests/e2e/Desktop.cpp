@@ -1,5 +1,7 @@
 #include "Desktop.hpp"
 
+#include "Launch.hpp"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -16,49 +18,6 @@
 #include <vector>
 
 namespace {
-
-// Starts a program with DISPLAY set (unless display is empty), its output discarded; its process
-// id. The environment is made before the fork: the test process has threads, and its child may
-// only make async-signal-safe calls until it execs.
-pid_t launch(const char* const arguments[], const std::string& display, int keepOpen = -1) {
-    std::vector<std::string> variables;
-    for (char** variable = environ; *variable; ++variable) {
-        if (display.empty() || std::strncmp(*variable, "DISPLAY=", 8) != 0) {
-            variables.emplace_back(*variable);
-        }
-    }
-    if (!display.empty()) {
-        variables.push_back("DISPLAY=" + display);
-    }
-    std::vector<char*> environment;
-    for (std::string& variable : variables) {
-        environment.push_back(variable.data());
-    }
-    environment.push_back(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        // A test that dies on the way takes its desktop with it.
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        const int quiet = open("/dev/null", O_WRONLY);
-        dup2(quiet, STDOUT_FILENO);
-        dup2(quiet, STDERR_FILENO);
-        for (int fd = 3; fd < 256; ++fd) {
-            if (fd != keepOpen) {
-                close(fd);
-            }
-        }
-        execvpe(arguments[0], const_cast<char* const*>(arguments), environment.data());
-        _exit(127);
-    }
-    return child;
-}
-
-void stop(pid_t child) {
-    if (child > 0) {
-        kill(child, SIGTERM);
-        waitpid(child, nullptr, 0);
-    }
-}
 
 // Whether a window manager has announced itself on the screen (_NET_SUPPORTING_WM_CHECK).
 bool windowManagerRunning(const std::string& display) {
@@ -93,7 +52,9 @@ Desktop::Desktop(unsigned width, unsigned height, double seconds) {
     const std::string fd = std::to_string(ready[1]);
     const char* serverArguments[] = {"Xvfb",         "-displayfd", fd.c_str(), "-screen",  "0",
                                      screen.c_str(), "-nolisten",  "tcp",      "-noreset", nullptr};
-    server = launch(serverArguments, "", ready[1]);
+    server =
+        launch({"Xvfb", "-displayfd", fd, "-screen", "0", screen, "-nolisten", "tcp", "-noreset"},
+               {}, "", ready[1]);
     close(ready[1]);
     std::string number;
     for (char c = 0; read(ready[0], &c, 1) == 1 && c != '\n';) {
@@ -105,14 +66,13 @@ Desktop::Desktop(unsigned width, unsigned height, double seconds) {
     }
     name = ":" + number;
 
-    const char* managerArguments[] = {"openbox", "--sm-disable", nullptr};
-    windowManager = launch(managerArguments, name);
+    windowManager = launch({"openbox", "--sm-disable"}, {{"DISPLAY", name}});
     while (!(managed = windowManagerRunning(name)) && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
 }
 
 Desktop::~Desktop() {
-    stop(windowManager);
-    stop(server);
+    stopLaunched(windowManager);
+    stopLaunched(server);
 }

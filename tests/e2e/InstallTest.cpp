@@ -4,6 +4,7 @@
 #include "BinaryFixture.hpp"
 
 #include "assets/GameAssets.hpp"
+#include "audio/GameSounds.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 
@@ -25,6 +26,7 @@ std::vector<std::string> filesTheGameLoads() {
         files.emplace_back(file.path);
     }
     files.insert(files.end(), {iconFile, fontFile, musicFile});
+    files.insert(files.end(), effectFiles.begin(), effectFiles.end());
     return files;
 }
 

@@ -1,0 +1,99 @@
+#include "SoundServer.hpp"
+
+#include "Launch.hpp"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+namespace {
+constexpr const char* sinkName = "zymora_test";
+} // namespace
+
+SoundServer::SoundServer(double seconds) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "zymora-pulse-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        return;
+    }
+    runtime = pattern;
+    const std::map<std::string, std::optional<std::string>> environment{
+        {"XDG_RUNTIME_DIR", runtime}, {"HOME", runtime}};
+    // -n: none of the machine's own configuration; only a socket to talk to and the null sink.
+    server = launch({"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1",
+                     "--disable-shm=yes", "-L", "module-native-protocol-unix", "-L",
+                     std::string("module-null-sink sink_name=") + sinkName},
+                    environment);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!answering && std::chrono::steady_clock::now() < deadline) {
+        const pid_t setDefault =
+            launch({"pactl", "set-default-sink", sinkName}, clientEnvironment());
+        int status = 0;
+        waitpid(setDefault, &status, 0);
+        answering = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (!answering) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+}
+
+SoundServer::~SoundServer() {
+    stopLaunched(recorder);
+    stopLaunched(server);
+    if (!runtime.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(runtime, ignored);
+    }
+}
+
+std::map<std::string, std::optional<std::string>> SoundServer::clientEnvironment() const {
+    return {{"XDG_RUNTIME_DIR", runtime},
+            {"PULSE_SERVER", "unix:" + runtime + "/pulse/native"},
+            {"ALSOFT_DRIVERS", std::nullopt}};
+}
+
+void SoundServer::startRecording() {
+    stopLaunched(recorder);
+    recorder = launch({"parec", "-d", std::string(sinkName) + ".monitor", "--format=s16le",
+                       "--rate=44100", "--channels=2", "--raw", "--latency-msec=20"},
+                      clientEnvironment(), runtime + "/recording.raw");
+}
+
+std::vector<float> SoundServer::finishRecording() {
+    stopLaunched(recorder);
+    recorder = -1;
+    std::ifstream in(runtime + "/recording.raw", std::ios::binary);
+    std::vector<float> samples;
+    for (std::int16_t sample = 0; in.read(reinterpret_cast<char*>(&sample), sizeof sample);) {
+        samples.push_back(static_cast<float>(sample) / 32768.f);
+    }
+    return samples;
+}
+
+std::vector<float> SoundServer::record(double seconds) {
+    startRecording();
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); // the span recorded
+    return finishRecording();
+}
+
+double rmsOf(const std::vector<float>& samples) {
+    double sum = 0;
+    for (const float s : samples) {
+        sum += static_cast<double>(s) * s;
+    }
+    return samples.empty() ? 0 : std::sqrt(sum / static_cast<double>(samples.size()));
+}
+
+double peakOf(const std::vector<float>& samples) {
+    double peak = 0;
+    for (const float s : samples) {
+        peak = std::max(peak, static_cast<double>(std::abs(s)));
+    }
+    return peak;
+}
