@@ -183,6 +183,15 @@ void BM_IdleAgainstBare(benchmark::State& state) {
     }
     sf::RenderWindow bare(sf::VideoMode(fieldWidth, fieldHeight), "bare");
     bare.setFramerateLimit(frameRateLimit);
+    // The bare window took the focus as it opened, which pauses the game: the game takes it back,
+    // and the pause is lifted as a player's click would lift it.
+    game.window.requestFocus();
+    for (const sf::Clock waited;
+         !game.window.hasFocus() && waited.getElapsedTime() < sf::seconds(5);) {
+        game.frame(0);
+    }
+    game.frame(0); // the focus events are in by now: the round trip above brought them
+    game.paused = false;
     sf::Texture field;
     if (!field.loadFromFile("img/bg.png")) {
         state.SkipWithError("no img/bg.png: run from the repository root");
