@@ -5,12 +5,13 @@
 set -euo pipefail
 
 play_packages=(cmake ninja-build g++ libsfml-dev libopenal-dev libfreetype-dev)
-# The install and package tests validate the desktop files and build the .deb; clang builds the
+# The install and package tests validate the desktop files and the manual page, and build the .deb
+# and check it with lintian; clang builds the
 # fuzz target; the end-to-end tests play on a desktop with a real window manager and listen
 # through a real sound server.
 test_packages=("${play_packages[@]}" googletest libgtest-dev libbenchmark-dev libx11-dev
                xvfb xauth xdotool openbox pulseaudio pulseaudio-utils desktop-file-utils
-               appstream dpkg-dev clang libclang-rt-14-dev)
+               appstream dpkg-dev lintian man-db clang libclang-rt-14-dev)
 # The generator's fonts: Roboto Condensed is the game's, DejaVu Sans Bold sets the end images.
 asset_packages=(cmake ninja-build g++ libsfml-dev libopenal-dev libfreetype-dev
                 fonts-roboto-unhinted fonts-dejavu-core)

@@ -7,17 +7,19 @@ GameSounds::GameSounds() {
     if (!audioOutputAvailable()) {
         return; // without a device every OpenAL call fails: play nothing at all
     }
+    mixer = std::make_unique<Mixer>();
     for (std::size_t i = 0; i < cueCount; ++i) {
-        hasBuffer[i] = isAssetFile(effectFiles[i]) && buffers[i].loadFromFile(effectFiles[i]) &&
-                       buffers[i].getSampleCount() > 0;
+        sf::SoundBuffer& buffer = mixer->buffers[i];
+        hasBuffer[i] = isAssetFile(effectFiles[i]) && buffer.loadFromFile(effectFiles[i]) &&
+                       buffer.getSampleCount() > 0;
     }
-    for (sf::Sound& voice : voices) {
+    for (sf::Sound& voice : mixer->voices) {
         voice.setVolume(effectVolume);
     }
 }
 
 void GameSounds::play(const std::vector<Cue>& cues, double nowMs) {
-    if (cues.empty()) {
+    if (cues.empty() || !mixer) {
         return;
     }
     for (const Cue cue : throttle.admit(cues, nowMs)) {
@@ -25,10 +27,11 @@ void GameSounds::play(const std::vector<Cue>& cues, double nowMs) {
         if (!hasBuffer[i]) {
             continue;
         }
+        const sf::SoundBuffer& buffer = mixer->buffers[i];
         sf::Sound& voice =
-            voices[pool.take(nowMs, buffers[i].getDuration().asMicroseconds() / 1000.0)];
+            mixer->voices[pool.take(nowMs, buffer.getDuration().asMicroseconds() / 1000.0)];
         voice.stop();
-        voice.setBuffer(buffers[i]);
+        voice.setBuffer(buffer);
         voice.play();
         ++effectsStarted;
     }
@@ -36,7 +39,10 @@ void GameSounds::play(const std::vector<Cue>& cues, double nowMs) {
 
 std::size_t GameSounds::voicesPlaying() const {
     std::size_t playing = 0;
-    for (const sf::Sound& voice : voices) {
+    if (!mixer) {
+        return 0;
+    }
+    for (const sf::Sound& voice : mixer->voices) {
         playing += voice.getStatus() == sf::Sound::Playing;
     }
     return playing;

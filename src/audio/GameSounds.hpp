@@ -8,6 +8,7 @@
 #include <SFML/Audio/SoundBuffer.hpp>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 // Each cue's effect, relative to the working directory, in the order of Cue.
@@ -45,9 +46,14 @@ class GameSounds {
     std::size_t started() const { return effectsStarted; }
 
   private:
-    std::array<sf::SoundBuffer, cueCount> buffers;
+    // Made only with a device: without one, every buffer and voice made asks OpenAL for a name
+    // it cannot give, and SFML reports each failure on stderr.
+    struct Mixer {
+        std::array<sf::SoundBuffer, cueCount> buffers;
+        std::array<sf::Sound, VoicePool::voiceCount> voices; // after the buffers: gone before them
+    };
+    std::unique_ptr<Mixer> mixer;
     std::array<bool, cueCount> hasBuffer{};
-    std::array<sf::Sound, VoicePool::voiceCount> voices;
     CueThrottle throttle;
     VoicePool pool;
     std::size_t effectsStarted = 0;

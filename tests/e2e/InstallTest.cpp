@@ -69,6 +69,14 @@ TEST_F(Installed, AnInstallIntoAnyPrefixRunsFromAnyFolderThroughItsLauncher) {
     EXPECT_EQ(run("desktop-file-validate '" + entry.string() + "'", output.path), 0)
         << readFile(output.path);
     EXPECT_EQ(readFile(output.path), "") << "no warnings either";
+    // The documents and the manual page, compressed; the page renders without a warning.
+    EXPECT_TRUE(fs::is_regular_file(root / "share/doc/zymora/copyright"));
+    EXPECT_TRUE(fs::is_regular_file(root / "share/doc/zymora/changelog.gz"));
+    const fs::path manual = root / "share/man/man6/zymora.6.gz";
+    ASSERT_TRUE(fs::is_regular_file(manual));
+    EXPECT_EQ(run("{ man --warnings -l '" + manual.string() + "' > /dev/null; }", output.path), 0)
+        << readFile(output.path);
+    EXPECT_EQ(readFile(output.path), "") << "no warnings either";
     const fs::path metainfo = root / "share/metainfo/io.github.zymora.Zymora.metainfo.xml";
     EXPECT_EQ(run("appstreamcli validate --no-net '" + metainfo.string() + "'", output.path), 0)
         << readFile(output.path);
@@ -85,9 +93,22 @@ std::string debInfo(const std::string& command, const std::string& output) {
 }
 
 TEST_F(Installed, ThePackageHoldsTheGameItsDataAndItsDesktopFilesAndNeedsOnlyRunTimeLibraries) {
+    // Built as a games packager builds it: a Release build of the game alone, with Debian's
+    // places for games and its hardening flags. Both test builds share it, so the game is
+    // compiled for it once.
+    const std::string build = ZYMORA_ROOT "/build/debian-package";
+    const std::string flags = "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get ";
+    ASSERT_EQ(run("cmake -S '" ZYMORA_ROOT "' -B '" + build +
+                      "' -G Ninja -DCMAKE_BUILD_TYPE=Release -DZYMORA_TESTS=OFF "
+                      "-DZYMORA_BENCHMARKS=OFF -DZYMORA_TOOLS=OFF -DZYMORA_BIN_DIR=games "
+                      "-DZYMORA_DATA_DIR=share/games/zymora -DCMAKE_CXX_FLAGS=\"" +
+                      flags + "CXXFLAGS) " + flags + "CPPFLAGS)\" -DCMAKE_EXE_LINKER_FLAGS=\"" +
+                      flags + "LDFLAGS)\" && cmake --build '" + build + "'",
+                  output.path),
+              0)
+        << readFile(output.path);
     const ScratchFolder packages("packages");
-    ASSERT_EQ(
-        run("cd '" ZYMORA_BUILD_DIR "' && cpack -G DEB -B '" + packages.path + "'", output.path), 0)
+    ASSERT_EQ(run("cd '" + build + "' && cpack -G DEB -B '" + packages.path + "'", output.path), 0)
         << readFile(output.path);
     const std::string deb = packages.path + "/zymora_" ZYMORA_VERSION "_amd64.deb";
     ASSERT_TRUE(fs::is_regular_file(deb)) << readFile(output.path);
@@ -105,18 +126,31 @@ TEST_F(Installed, ThePackageHoldsTheGameItsDataAndItsDesktopFilesAndNeedsOnlyRun
     }
 
     const std::string contents = debInfo("dpkg-deb --contents '" + deb + "'", output.path);
-    std::vector<std::string> expected{"./usr/bin/zymora",
+    std::vector<std::string> expected{"./usr/games/zymora",
                                       "./usr/libexec/zymora/zymora",
-                                      "./usr/share/zymora/font/LICENSE",
+                                      "./usr/share/games/zymora/font/LICENSE",
+                                      "./usr/share/doc/zymora/copyright",
+                                      "./usr/share/doc/zymora/changelog.gz",
+                                      "./usr/share/man/man6/zymora.6.gz",
                                       "./usr/share/applications/zymora.desktop",
                                       "./usr/share/icons/hicolor/32x32/apps/zymora.png",
                                       "./usr/share/icons/hicolor/256x256/apps/zymora.png",
                                       "./usr/share/metainfo/io.github.zymora.Zymora.metainfo.xml"};
     for (const std::string& file : filesTheGameLoads()) {
-        expected.push_back("./usr/share/zymora/" + file);
+        expected.push_back("./usr/share/games/zymora/" + file);
     }
     for (const std::string& file : expected) {
         EXPECT_NE(contents.find(" " + file + "\n"), std::string::npos) << file;
+    }
+    EXPECT_EQ(contents.find("./usr/bin/"), std::string::npos) << "a game's command is in games";
+
+    // Debian's own checker: no error and no warning (informational and pedantic notes may stay).
+    EXPECT_EQ(run("lintian --no-tag-display-limit '" + deb + "'", output.path), 0)
+        << readFile(output.path);
+    std::istringstream tags(readFile(output.path));
+    for (std::string line; std::getline(tags, line);) {
+        EXPECT_NE(line.rfind("E: ", 0), 0u) << line;
+        EXPECT_NE(line.rfind("W: ", 0), 0u) << line;
     }
 
     // Installing it for real is for a machine where that changes nothing else: as root, with the
@@ -137,11 +171,14 @@ TEST_F(Installed, ThePackageHoldsTheGameItsDataAndItsDesktopFilesAndNeedsOnlyRun
     ASSERT_EQ(
         run("DEBIAN_FRONTEND=noninteractive apt-get install -y -qq '" + deb + "'", output.path), 0)
         << readFile(output.path);
-    playThroughLauncher("/usr/bin/zymora", "/");
+    playThroughLauncher("/usr/games/zymora", "/");
     EXPECT_EQ(run("DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq zymora", output.path), 0)
         << readFile(output.path);
     EXPECT_NE(run("dpkg-query -W zymora", output.path), 0) << "the package is gone again";
-    EXPECT_FALSE(fs::exists("/usr/share/zymora"));
+    for (const char* gone : {"/usr/games/zymora", "/usr/share/games/zymora", "/usr/libexec/zymora",
+                             "/usr/share/doc/zymora", "/usr/share/man/man6/zymora.6.gz"}) {
+        EXPECT_FALSE(fs::exists(gone)) << gone;
+    }
 }
 
 } // namespace

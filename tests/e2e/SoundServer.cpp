@@ -63,6 +63,14 @@ void SoundServer::startRecording() {
     recorder = launch({"parec", "-d", std::string(sinkName) + ".monitor", "--format=s16le",
                        "--rate=44100", "--channels=2", "--raw", "--latency-msec=20"},
                       clientEnvironment(), runtime + "/recording.raw");
+    // parec takes a moment to connect: what plays before its first samples arrive is lost. The
+    // monitor sends silence as samples too, so the file grows as soon as it records.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    std::error_code missing;
+    while (std::filesystem::file_size(runtime + "/recording.raw", missing) == 0 &&
+           std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
 }
 
 std::vector<float> SoundServer::finishRecording() {

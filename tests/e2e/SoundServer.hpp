@@ -26,8 +26,8 @@ class SoundServer {
     // Records the sink's monitor from now for seconds: interleaved stereo samples in -1..1.
     std::vector<float> record(double seconds);
 
-    // Starts recording now; finish() ends it and returns what was heard. For recording while the
-    // test does something.
+    // Starts recording and returns once the first samples are in; finishRecording() ends it and
+    // returns what was heard. For recording while the test does something.
     void startRecording();
     std::vector<float> finishRecording();
 
