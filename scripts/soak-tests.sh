@@ -7,11 +7,13 @@
 #   bash scripts/soak-tests.sh 10
 #
 # A developer's tool, not part of the test command. Builds what is missing first, as the test
-# command does; pass SOAK_FILTER=regex to run only the tests whose names match.
+# command does; SOAK_FILTER=regex runs only the tests whose names match, SOAK_EXCLUDE=regex leaves
+# out those that match (say the long computations that never wait on anything).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-10}
 filter=${SOAK_FILTER:-.}
+exclude=${SOAK_EXCLUDE:-^$}
 "$root/scripts/install-deps.sh" test
 
 for build in release sanitize; do
@@ -34,7 +36,7 @@ for ((run = 1; run <= runs; ++run)); do
     # Display numbers far apart, so the two xvfb-run -a never pick the same free one at once.
     first_display=$([ "$build" = release ] && echo 110 || echo 140)
     xvfb-run -a -n "$first_display" -s "-screen 0 1920x1400x24 -noreset" \
-      ctest --test-dir "$root/build/test-$build" -L display -R "$filter" -j2 --output-on-failure \
+      ctest --test-dir "$root/build/test-$build" -L display -R "$filter" -E "$exclude" -j2 --output-on-failure \
       > "$logs/$build-$run.log" 2>&1 &
   done
   wait || true

@@ -181,11 +181,12 @@ void Game::handleInput() {
     while (window.pollEvent(event)) {
         handleEvent(event);
     }
-    // One change of focus can reach the window as a loss and a gain together (the X server does
-    // that when a window takes the focus while the pointer is over it): only a loss that still
-    // stands once the frame's input is read means the player has left.
+    // A loss of focus may not be one: a window manager's keyboard grab (while it maximises or
+    // moves the window) reports one and gives it back later, and the X server reports a loss and
+    // a gain together when a window takes the focus under the pointer. Only a loss that still
+    // stands at the X server once the frame's input is read means the player has left.
     if (focusLost) {
-        paused = true;
+        paused = paused || !window.hasFocus();
         focusLost = false;
     }
 }

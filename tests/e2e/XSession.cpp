@@ -8,12 +8,30 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <initializer_list>
 #include <sstream>
 #include <thread>
 
 namespace {
 Display* asDisplay(void* display) {
     return static_cast<Display*>(display);
+}
+
+// A client message about window, of the type named, sent to target with the mask, as a window
+// manager or a pager sends them.
+void sendClientMessage(Display* d, Window target, Window window, const char* type, long mask,
+                       std::initializer_list<long> data) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(d, type, False);
+    event.xclient.format = 32;
+    int i = 0;
+    for (const long value : data) {
+        event.xclient.data.l[i++] = value;
+    }
+    XSendEvent(d, target, False, mask, &event);
+    XFlush(d);
 }
 } // namespace
 
@@ -125,15 +143,8 @@ sf::Image XSession::capture(unsigned long window) {
 
 void XSession::requestClose(unsigned long window) {
     Display* d = asDisplay(display);
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(d, window, False, NoEventMask, &event);
-    XFlush(d);
+    sendClientMessage(d, window, window, "WM_PROTOCOLS", NoEventMask,
+                      {static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False)), CurrentTime});
 }
 
 void XSession::pointTo(unsigned long window, int x, int y) {
@@ -162,20 +173,12 @@ void XSession::moveTo(unsigned long window, int x, int y) {
 
 void XSession::maximize(unsigned long window) {
     Display* d = asDisplay(display);
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(d, "_NET_WM_STATE", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = 1; // add
-    event.xclient.data.l[1] =
-        static_cast<long>(XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_VERT", False));
-    event.xclient.data.l[2] =
-        static_cast<long>(XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
-    event.xclient.data.l[3] = 1; // asked for by an application, as a pager or a button would
-    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask,
-               &event);
-    XFlush(d);
+    // Added (1), both ways, asked for by an application (1) as a pager or a button would.
+    sendClientMessage(d, DefaultRootWindow(d), window, "_NET_WM_STATE",
+                      SubstructureRedirectMask | SubstructureNotifyMask,
+                      {1, static_cast<long>(XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_VERT", False)),
+                       static_cast<long>(XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_HORZ", False)),
+                       1});
 }
 
 void XSession::minimize(unsigned long window) {

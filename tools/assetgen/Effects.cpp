@@ -1,5 +1,7 @@
 #include "Effects.hpp"
 
+#include "Tones.hpp"
+
 #include <SFML/Audio/OutputSoundFile.hpp>
 
 #include <algorithm>
@@ -12,14 +14,8 @@
 
 namespace {
 
-constexpr unsigned sampleRate = 44100;
-constexpr double pi = 3.141592653589793;
 // The music peaks at 0.55 of full scale; every effect stays well under it.
 constexpr double effectPeak = 0.4;
-
-double noteHz(int semitonesFromA4) {
-    return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0);
-}
 
 // A clip of seconds, built by adding sounds at times within it.
 class Clip {

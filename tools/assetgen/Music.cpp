@@ -1,5 +1,7 @@
 #include "Music.hpp"
 
+#include "Tones.hpp"
+
 #include <SFML/Audio/OutputSoundFile.hpp>
 
 #include <algorithm>
@@ -12,13 +14,7 @@
 
 namespace {
 
-constexpr unsigned sampleRate = 44100;
 constexpr double loopSeconds = 24.0;
-constexpr double pi = 3.141592653589793;
-
-double noteHz(int semitonesFromA4) {
-    return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0);
-}
 
 // Every sound is written modulo the loop's length, so a note still sounding at the end carries on
 // at the start: the loop has no seam to click at.
