@@ -8,6 +8,10 @@
 
 #include <SFML/Graphics/Image.hpp>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <sstream>
 
@@ -86,6 +90,33 @@ TEST_F(Installed, AnInstallIntoAnyPrefixRunsFromAnyFolderThroughItsLauncher) {
     playThroughLauncher((root / "bin/zymora").string(), elsewhere.path);
 }
 
+// One test run at a time installs, plays and purges the real package on this machine: held for
+// as long as the object lives, waited for up to five minutes.
+class InstallTurn {
+  public:
+    InstallTurn()
+        : fd(open("/tmp/zymora-package-install.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
+        for (const sf::Clock waited; fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) != 0;) {
+            if (waited.getElapsedTime() > sf::seconds(300)) {
+                close(fd);
+                fd = -1;
+            }
+            sf::sleep(sf::milliseconds(100));
+        }
+    }
+    InstallTurn(const InstallTurn&) = delete;
+    InstallTurn& operator=(const InstallTurn&) = delete;
+    ~InstallTurn() {
+        if (fd >= 0) {
+            close(fd);
+        }
+    }
+    bool held() const { return fd >= 0; }
+
+  private:
+    int fd;
+};
+
 // The package's control field, or its listing, as dpkg-deb gives them.
 std::string debInfo(const std::string& command, const std::string& output) {
     EXPECT_EQ(run(command, output), 0) << readFile(output);
@@ -155,6 +186,9 @@ TEST_F(Installed, ThePackageHoldsTheGameItsDataAndItsDesktopFilesAndNeedsOnlyRun
 
     // Installing it for real is for a machine where that changes nothing else: as root, with the
     // game not installed yet and every library it needs already there. It goes again at the end.
+    // Two test runs at once (the soak runs both builds together) take turns at it.
+    const InstallTurn turn;
+    ASSERT_TRUE(turn.held()) << "another test run held the package install for 5 minutes";
     if (geteuid() != 0 || run("dpkg-query -W zymora", output.path) == 0) {
         GTEST_SKIP() << "not root, or zymora already installed: not installing the package";
     }
