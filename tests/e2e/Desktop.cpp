@@ -50,8 +50,6 @@ Desktop::Desktop(unsigned width, unsigned height, double seconds) {
     }
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
     const std::string fd = std::to_string(ready[1]);
-    const char* serverArguments[] = {"Xvfb",         "-displayfd", fd.c_str(), "-screen",  "0",
-                                     screen.c_str(), "-nolisten",  "tcp",      "-noreset", nullptr};
     server =
         launch({"Xvfb", "-displayfd", fd, "-screen", "0", screen, "-nolisten", "tcp", "-noreset"},
                {}, "", ready[1]);

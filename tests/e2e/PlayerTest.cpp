@@ -64,10 +64,11 @@ class Player : public ZymoraBinary {
 
     // Waits until the screen shows what holds, saying what it waited for when it does not.
     template <typename Holds>
-    sf::Image waitUntil(const char* what, Holds holds, const std::string& screenshotName = "") {
-        const std::optional<sf::Image> shot = waitForLook(window, holds);
+    sf::Image waitUntil(const char* what, Holds holds, const std::string& screenshotName = "",
+                        double seconds = 10) {
+        const std::optional<sf::Image> shot = waitForLook(window, holds, seconds);
         if (!shot) {
-            ADD_FAILURE() << "waited 10 s for " << what;
+            ADD_FAILURE() << "waited " << seconds << " s for " << what;
             return look(screenshotName);
         }
         if (!screenshotName.empty()) {
@@ -159,11 +160,16 @@ TEST_F(Player, SelectsSendsOpensTheMenuRunsOutOfAtpAndStartsAgain) {
     EXPECT_GE(*after, *before - static_cast<int>(price) - 4); // and a second or so of upkeep
     EXPECT_LT(opaqueShare(shot, selectedImage, corner), 0.3) << "it has left";
 
+    // The trip takes the world a second or two; a loaded machine draws few frames of it, each
+    // counting a quarter second at most, and finding the cell in a shot is slow there too.
     Sighting arrived;
-    waitUntil("the cell at rest at its destination", [&](const sf::Image& s) {
-        arrived = findImage(s, cellImage);
-        return arrived.share > 0.6 && std::abs(arrived.corner.x - (corner.x + across)) <= 12;
-    });
+    waitUntil(
+        "the cell at rest at its destination",
+        [&](const sf::Image& s) {
+            arrived = findImage(s, cellImage);
+            return arrived.share > 0.6 && std::abs(arrived.corner.x - (corner.x + across)) <= 12;
+        },
+        "", 30);
     ASSERT_GT(arrived.share, 0.6) << "the cell did not come to rest in its normal look";
     EXPECT_NEAR(arrived.corner.x, corner.x + across, 12);
     EXPECT_NEAR(arrived.corner.y, corner.y, 12);
