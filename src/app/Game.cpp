@@ -16,6 +16,7 @@
 #include "world/NutrientField.hpp"
 #include "world/PlayerCommands.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -125,6 +126,7 @@ void Game::frame(double frameTime) {
     if (closeRequested) {
         return; // the play-through ends at once
     }
+    pauseOnceTheFocusStaysAway(frameTime);
     if (paused) {
         drawPausedFrame();
         return;
@@ -181,13 +183,22 @@ void Game::handleInput() {
     while (window.pollEvent(event)) {
         handleEvent(event);
     }
-    // A loss of focus may not be one: a window manager's keyboard grab (while it maximises or
-    // moves the window) reports one and gives it back later, and the X server reports a loss and
-    // a gain together when a window takes the focus under the pointer. Only a loss that still
-    // stands at the X server once the frame's input is read means the player has left.
-    if (focusLost) {
-        paused = paused || !window.hasFocus();
-        focusLost = false;
+}
+
+void Game::pauseOnceTheFocusStaysAway(double frameTime) {
+    // A reported loss of focus may not be one: a window manager's keyboard grab (while it maps,
+    // maximises or moves the window) reports a loss and a gain a moment later, and so does the X
+    // server when a window takes the focus under the pointer. The player has left only when the
+    // X server has given the focus elsewhere for a moment.
+    constexpr double focusGraceMs = 150.0;
+    if (focusLostForMs < 0.0) {
+        return;
+    }
+    if (window.hasFocus()) {
+        focusLostForMs = -1.0;
+    } else if ((focusLostForMs += frameTime) >= focusGraceMs) {
+        paused = true;
+        focusLostForMs = -1.0;
     }
 }
 
@@ -201,10 +212,10 @@ void Game::handleEvent(const sf::Event& event) {
         fitFieldInto({event.size.width, event.size.height});
         break;
     case sf::Event::LostFocus:
-        focusLost = true;
+        focusLostForMs = std::max(focusLostForMs, 0.0);
         break;
     case sf::Event::GainedFocus:
-        focusLost = false;
+        focusLostForMs = -1.0;
         break;
     case sf::Event::MouseMoved:
         if (gameOver || paused) {

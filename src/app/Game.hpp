@@ -120,7 +120,9 @@ class Game {
     // The player left the window (it lost the focus): nothing that time drives moves on until a
     // left click in the window, which does nothing else.
     bool paused = false;
-    bool focusLost = false; // the last focus event of the input not yet read to its end was a loss
+    // How long the window has been without the focus since a loss was reported, in ms of frame
+    // time; negative while it has the focus as far as the game knows.
+    double focusLostForMs = -1.0;
     bool closeRequested = false; // the player closed the window: the program ends
     bool assetsMissing = false;  // the set-up found an image missing and stopped
 
@@ -130,6 +132,7 @@ class Game {
     bool setUp();
     void placeWorld();
     void handleInput();
+    void pauseOnceTheFocusStaysAway(double frameTime);
     void handlePress(const sf::Event::MouseButtonEvent& press);
     void drawPausedFrame();
     void keepScoreWhenLost();

@@ -108,12 +108,13 @@ class PauseTest : public WorldTest {
 
     Window gameWindow() { return static_cast<Window>(game.window.getSystemHandle()); }
 
-    // Moves the focus and runs frames until the game has the events it causes: a round trip on
-    // the game's own connection brings them in, since the server sent them before it answers.
+    // Moves the focus and runs a quarter second of frames: longer than the game gives a loss of
+    // focus to come back. A round trip on the game's own connection brings the events in first,
+    // since the server sent them before it answers.
     void moveFocusTo(Window target) {
         ASSERT_TRUE(other.focus(target)) << "the X server did not move the focus";
         (void)sf::Mouse::getPosition(game.window);
-        game.frame(frameMs);
+        runFrames(16);
     }
 
     OtherClient other;

@@ -161,17 +161,20 @@ TEST_F(Player, SelectsSendsOpensTheMenuRunsOutOfAtpAndStartsAgain) {
     EXPECT_LT(opaqueShare(shot, selectedImage, corner), 0.3) << "it has left";
 
     // The trip takes the world a second or two; a loaded machine draws few frames of it, each
-    // counting a quarter second at most, and finding the cell in a shot is slow there too.
+    // counting a quarter second at most, and finding the cell in a shot is slow there too. A cell
+    // stops on the first step that reaches its target, so long frames carry it further past.
+    constexpr int overshootPx = 50;
     Sighting arrived;
     waitUntil(
         "the cell at rest at its destination",
         [&](const sf::Image& s) {
             arrived = findImage(s, cellImage);
-            return arrived.share > 0.6 && std::abs(arrived.corner.x - (corner.x + across)) <= 12;
+            return arrived.share > 0.6 &&
+                   std::abs(arrived.corner.x - (corner.x + across)) <= overshootPx;
         },
         "", 30);
     ASSERT_GT(arrived.share, 0.6) << "the cell did not come to rest in its normal look";
-    EXPECT_NEAR(arrived.corner.x, corner.x + across, 12);
+    EXPECT_NEAR(arrived.corner.x, corner.x + across, overshootPx);
     EXPECT_NEAR(arrived.corner.y, corner.y, 12);
 
     // A right click on it opens the menu at the pointer; dividing it again and again, with

@@ -78,6 +78,9 @@ TEST_F(StepAway, MinimisedThePlayThroughWaitsAndAClickThatSelectsNothingBringsIt
         return false;
     };
     ASSERT_TRUE(hidden()) << "waited for the window to be minimised";
+    // Not a wait: the player is away for a second, longer than the moment the game allows a
+    // window manager to give the focus back.
+    sf::sleep(sf::seconds(1));
     screen.activate(window);
     const std::optional<sf::Image> back = waitForLookOn(screen, window, veiled);
     ASSERT_TRUE(back.has_value()) << "waited for the pause veil once the window was back";
