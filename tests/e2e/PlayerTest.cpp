@@ -146,6 +146,7 @@ TEST_F(Player, SelectsSendsOpensTheMenuRunsOutOfAtpAndStartsAgain) {
     // The second click sends it for that price; it travels and arrives deselected.
     const std::optional<int> before = atp(shot);
     ASSERT_TRUE(before.has_value());
+    const sf::Clock sinceBefore; // the one cell costs 1 ATP a second meanwhile
     x.click(left);
     shot = waitUntil(
         "the price paid",
@@ -157,7 +158,9 @@ TEST_F(Player, SelectsSendsOpensTheMenuRunsOutOfAtpAndStartsAgain) {
     const std::optional<int> after = atp(shot);
     ASSERT_TRUE(after.has_value());
     EXPECT_LE(*after, *before - static_cast<int>(price));
-    EXPECT_GE(*after, *before - static_cast<int>(price) - 4); // and a second or so of upkeep
+    // The price once, and the upkeep of the seconds between the two readings.
+    const int upkeep = 2 + static_cast<int>(sinceBefore.getElapsedTime().asSeconds());
+    EXPECT_GE(*after, *before - static_cast<int>(price) - upkeep);
     EXPECT_LT(opaqueShare(shot, selectedImage, corner), 0.3) << "it has left";
 
     // The trip takes the world a second or two; a loaded machine draws few frames of it, each
