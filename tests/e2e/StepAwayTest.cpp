@@ -117,21 +117,26 @@ TEST_F(StepAway, AProcessStoppedForFiveSecondsLosesNoMoreThanAQuarterSecondsUpke
     const auto atp = [&](const sf::Image& shot) {
         return readNumber(shot, font, 20, "ATP: ", {10, 730}, 0, 100);
     };
+    // The seconds the game runs outside the stall, between the two shots, cost upkeep too.
+    const sf::Clock sinceBefore;
     const sf::Image before = x.capture(*window);
-    const std::optional<int> atpBefore = atp(before);
-    ASSERT_TRUE(atpBefore.has_value());
-
     ASSERT_EQ(kill(game->pid(), SIGSTOP), 0);
+    const float runningBefore = sinceBefore.getElapsedTime().asSeconds();
     sf::sleep(sf::seconds(5)); // not a wait: the stall itself
+    const sf::Clock sinceContinued;
     ASSERT_EQ(kill(game->pid(), SIGCONT), 0);
     const std::optional<sf::Image> after =
         waitForLook(*window, [&](const sf::Image& s) { return differing(s, before) > 0; });
     ASSERT_TRUE(after.has_value()) << "waited for the game to draw again";
+    const float running = runningBefore + sinceContinued.getElapsedTime().asSeconds();
+    const std::optional<int> atpBefore = atp(before);
+    ASSERT_TRUE(atpBefore.has_value());
     const std::optional<int> atpAfter = atp(*after);
     ASSERT_TRUE(atpAfter.has_value());
-    // A quarter second of the cell's upkeep, plus the frames around the two readings, truncated:
-    // without the cap it would be the whole five seconds.
-    EXPECT_LE(*atpBefore - *atpAfter, 2) << *atpBefore << " then " << *atpAfter;
+    // A quarter second of the cell's upkeep for the stall, the seconds it ran around it and one
+    // for the truncated readings: without the cap the stall alone would cost five.
+    EXPECT_LE(*atpBefore - *atpAfter, static_cast<int>(0.25f + running) + 1)
+        << *atpBefore << " then " << *atpAfter << ", running " << running << " s besides";
 
     x.requestClose(*window);
     EXPECT_EQ(game->waitForExit(5.0), std::optional<int>(0)) << readFile(errors.path);
