@@ -7,11 +7,12 @@
 #include "assets/HitTests.hpp"
 #include "audio/Soundtrack.hpp"
 #include "storage/BestScore.hpp"
+#include "storage/GuideMark.hpp"
 #include "ui/CellMenu.hpp"
 #include "ui/EndScreens.hpp"
+#include "ui/Guide.hpp"
 #include "ui/Hud.hpp"
 #include "ui/PauseVeil.hpp"
-#include "ui/SoundButton.hpp"
 #include "world/Colony.hpp"
 #include "world/NutrientField.hpp"
 #include "world/PlayerCommands.hpp"
@@ -91,6 +92,11 @@ bool Game::setUp() {
     }
     hud = makeHudTexts(font);
     bestScore = loadBestScore(std::cerr);
+    // A newcomer reads how to play before the upkeep starts to run.
+    guideSeen = loadGuideSeen(std::cerr);
+    if (!guideSeen) {
+        guidePage = 0;
+    }
     lifeLabels.reload();
     atlas = packWorldAtlas(*registry, lifeLabels.sheet());
     canvas.useAtlas(atlas.get());
@@ -127,15 +133,12 @@ void Game::frame(double frameTime) {
         return; // the play-through ends at once
     }
     pauseOnceTheFocusStaysAway(frameTime);
-    if (paused) {
-        drawPausedFrame();
+    if (worldStandsStill()) {
+        drawStillFrame();
         return;
     }
     worldMs += frameTime;
-    if (!won && boss && boss->life <= 0) {
-        won = true;
-        cues.push_back(Cue::Won);
-    }
+    testWon(*this);
     respawnNutrients(*this, frameTime);
     updateNutrients(*this, frameTime);
     updateColony(*this, frameTime);
@@ -153,15 +156,16 @@ void Game::frame(double frameTime) {
     updateCells(*this, frameTime);
     drawNutrients(*this);
     updateDivisions(*this, frameTime);
+    countScore(*this, frameTime);
     drawHud(*this, frameTime);
     drawEndImage(*this);
-    drawSoundButton(*this);
+    drawCornerButtons(*this);
     canvas.flush();
     window.display();
     hearCues();
 }
 
-void Game::drawPausedFrame() {
+void Game::drawStillFrame() {
     window.clear(sf::Color::Black);
     canvas.draw(background, sf::BlendNone);
     if (boss) {
@@ -170,10 +174,14 @@ void Game::drawPausedFrame() {
     drawCells(*this);
     drawNutrients(*this);
     drawDivisions(*this);
-    drawHud(*this, 0.0); // no time passes: the score and the messages stay as they are
+    drawHud(*this, 0.0); // no time passes: the messages stay as they are
     drawEndImage(*this);
-    drawPauseVeil(*this);
-    drawSoundButton(*this); // it works while paused too, so it shows over the veil
+    if (guidePage) {
+        drawGuide(*this);
+    } else {
+        drawPauseVeil(*this);
+    }
+    drawCornerButtons(*this); // they work while the world stands still too, so they show
     canvas.flush();
     window.display();
 }
@@ -191,6 +199,9 @@ void Game::pauseOnceTheFocusStaysAway(double frameTime) {
     // server when a window takes the focus under the pointer. The player has left only when the
     // X server has given the focus elsewhere for a moment.
     constexpr double focusGraceMs = 150.0;
+    if (guidePage) {
+        focusLostForMs = -1.0; // the world already stands still, and closing the guide plays on
+    }
     if (focusLostForMs < 0.0) {
         return;
     }
@@ -218,8 +229,8 @@ void Game::handleEvent(const sf::Event& event) {
         focusLostForMs = -1.0;
         break;
     case sf::Event::MouseMoved:
-        if (gameOver || paused) {
-            break; // lost or paused, the pointer's moves change nothing
+        if (gameOver || worldStandsStill()) {
+            break; // lost or still, the pointer's moves change nothing
         }
         if (inMenu) {
             highlightMenuEntry(*this);
@@ -250,8 +261,14 @@ void Game::cycleSoundMode() {
 }
 
 void Game::handlePress(const sf::Event::MouseButtonEvent& press) {
-    if (press.button == sf::Mouse::Left && onSoundButton(pointerPosition())) {
-        cycleSoundMode(); // in every state, and never a command
+    const std::optional<CornerButton> button =
+        press.button == sf::Mouse::Left ? cornerButtonAt(pointerPosition()) : std::nullopt;
+    if (button) {
+        pressCornerButton(*button); // in every state, and never a command
+    } else if (guidePage) {
+        if (press.button == sf::Mouse::Left) {
+            turnGuidePage(); // a click in the guide reads on, and does nothing else
+        }
     } else if (press.button == sf::Mouse::Left && paused) {
         paused = false; // the click that brings the player back does nothing else
     } else if (press.button == sf::Mouse::Left && !gameOver) {
@@ -264,6 +281,44 @@ void Game::handlePress(const sf::Event::MouseButtonEvent& press) {
         window.close(); // the frame runs to its end; then a fresh play-through follows
     } else if (press.button == sf::Mouse::Right && !paused) {
         openCellMenu(*this);
+    }
+}
+
+void Game::pressCornerButton(CornerButton button) {
+    switch (button) {
+    case CornerButton::Sound:
+        cycleSoundMode();
+        break;
+    case CornerButton::Guide:
+        openOrCloseGuide();
+        break;
+    }
+}
+
+void Game::openOrCloseGuide() {
+    if (guidePage) {
+        closeGuide();
+    } else {
+        guidePage = 0;
+        // The guide stands the world still itself, and closing it plays on: the player is here.
+        paused = false;
+        focusLostForMs = -1.0;
+    }
+}
+
+void Game::turnGuidePage() {
+    if (*guidePage + 1 < guidePageCount) {
+        ++*guidePage;
+    } else {
+        closeGuide();
+    }
+}
+
+void Game::closeGuide() {
+    guidePage.reset();
+    if (!guideSeen) {
+        keepGuideSeen(std::cerr);
+        guideSeen = true;
     }
 }
 

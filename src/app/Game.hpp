@@ -7,6 +7,7 @@
 #include "audio/SoundMode.hpp"
 #include "draw/DrawBatch.hpp"
 #include "draw/TextGlyphs.hpp"
+#include "ui/CornerButtons.hpp"
 #include "ui/HudTexts.hpp"
 #include "ui/TimedText.hpp"
 #include "world/Boss.hpp"
@@ -120,6 +121,10 @@ class Game {
     // The player left the window (it lost the focus): nothing that time drives moves on until a
     // left click in the window, which does nothing else.
     bool paused = false;
+    // The guide's page on show (0 for the first), or nothing while it is closed. While it shows,
+    // the world stands still and a left click turns the page; the last page's click closes it.
+    std::optional<int> guidePage;
+    bool guideSeen = false; // the kept mark says the player has been through the guide
     // How long the window has been without the focus since a loss was reported, in ms of frame
     // time; negative while it has the focus as far as the game knows.
     double focusLostForMs = -1.0;
@@ -134,7 +139,13 @@ class Game {
     void handleInput();
     void pauseOnceTheFocusStaysAway(double frameTime);
     void handlePress(const sf::Event::MouseButtonEvent& press);
-    void drawPausedFrame();
+    // Whether nothing that time drives may move on: paused, or the guide open.
+    bool worldStandsStill() const { return paused || guidePage.has_value(); }
+    void drawStillFrame();
+    void pressCornerButton(CornerButton button);
+    void openOrCloseGuide();
+    void turnGuidePage();
+    void closeGuide();
     void keepScoreWhenLost();
     void hearCues();
     void cycleSoundMode();

@@ -33,6 +33,7 @@ constexpr const char* cellSelected = "cellSel";
 constexpr const char* soundAll = "soundAll";
 constexpr const char* soundEffects = "soundEffects";
 constexpr const char* soundOff = "soundOff";
+constexpr const char* guideButton = "guide";
 
 constexpr const char* cellOutline = "cell";
 constexpr const char* divisionAnimation = "anim";
@@ -44,7 +45,7 @@ struct TextureFile {
 };
 
 // Every image the game draws, in the order the set-up loads them.
-constexpr std::array<TextureFile, 22> textureFiles{{
+constexpr std::array<TextureFile, 23> textureFiles{{
     {key::menu, "img/menu.png"},
     {key::menuDivide, "img/menuM.png"},
     {key::menuRemove, "img/menuA.png"},
@@ -67,6 +68,7 @@ constexpr std::array<TextureFile, 22> textureFiles{{
     {key::soundAll, "img/soundAll.png"},
     {key::soundEffects, "img/soundEffects.png"},
     {key::soundOff, "img/soundOff.png"},
+    {key::guideButton, "img/guide.png"},
 }};
 
 constexpr const char* iconFile = "img/icon.png";

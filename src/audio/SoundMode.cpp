@@ -1,7 +1,6 @@
 #include "audio/SoundMode.hpp"
 
-#include "storage/KeptFile.hpp"
-#include "storage/XdgFolders.hpp"
+#include "storage/KeptSetting.hpp"
 
 namespace {
 // The longest line it holds and a newline; anything much larger is not ours.
@@ -55,39 +54,21 @@ std::optional<SoundMode> parseSoundMode(const std::string& text) {
 }
 
 SoundMode loadSoundMode(std::ostream& errors) {
-    const std::optional<std::string> folder = gameConfigFolder();
-    if (!folder) {
-        return SoundMode::MusicAndEffects;
-    }
-    const std::string path = *folder + "/" + soundModeFileName;
-    const KeptFileText file = readKeptFile(path, largestFileBytes);
-    std::string problem = file.problem;
-    std::optional<SoundMode> mode;
-    if (file.text) {
-        mode = parseSoundMode(*file.text);
-        if (!mode) {
-            problem = "not one of music-and-effects, effects-only and silent";
-        }
-    }
-    if (!problem.empty()) {
-        errors << "zymora: ignoring the sound setting in " << path << ": " << problem << '\n';
-    }
-    return mode.value_or(SoundMode::MusicAndEffects);
+    SoundMode mode = SoundMode::MusicAndEffects;
+    readSetting(
+        soundModeFileName, "the sound setting", largestFileBytes,
+        [&](const std::string& text) -> std::string {
+            const std::optional<SoundMode> kept = parseSoundMode(text);
+            if (!kept) {
+                return "not one of music-and-effects, effects-only and silent";
+            }
+            mode = *kept;
+            return "";
+        },
+        errors);
+    return mode;
 }
 
 void saveSoundMode(SoundMode mode, std::ostream& errors) {
-    const std::optional<std::string> folder = gameConfigFolder();
-    if (!folder) {
-        errors << "zymora: cannot keep the sound setting: neither XDG_CONFIG_HOME nor HOME names "
-                  "a folder\n";
-        return;
-    }
-    const KeptFileLock lock(*folder, soundModeFileName);
-    if (!lock.held()) {
-        errors << "zymora: cannot keep the sound setting in " << *folder << ": " << lock.problem()
-               << '\n';
-    } else if (const std::optional<std::string> failed =
-                   replaceKeptFile(*folder, soundModeFileName, soundModeText(mode) + "\n")) {
-        errors << "zymora: cannot keep the sound setting: " << *failed << '\n';
-    }
+    keepSetting(soundModeFileName, "the sound setting", soundModeText(mode) + "\n", errors);
 }

@@ -3,6 +3,13 @@
 #include "app/Game.hpp"
 #include "assets/GameAssets.hpp"
 
+void testWon(Game& game) {
+    if (!game.won && game.boss && game.boss->life <= 0) {
+        game.won = true;
+        game.cues.push_back(Cue::Won);
+    }
+}
+
 void testGameOver(Game& game) {
     if (!game.gameOver && game.atp <= 0.0) {
         game.gameOver = true;

@@ -2,6 +2,9 @@
 
 class Game;
 
+// Wins the play-through once the boss's life is at or below 0; it stays won, and play goes on.
+void testWon(Game& game);
+
 // Loses the play-through once ATP is at or below 0; it stays lost whatever ATP does later.
 void testGameOver(Game& game);
 

@@ -51,6 +51,12 @@ void showNotEnoughAtp(Game& game) {
     game.cues.push_back(Cue::Refusal);
 }
 
+void countScore(Game& game, double frameTime) {
+    if (!game.gameOver) {
+        game.score = scoreAfterFrame(game.score, frameTime);
+    }
+}
+
 void drawHud(Game& game, double frameTime) {
     game.hud.atp.setString(atpLabel(game.atp));
     game.canvas.draw(game.hud.atp);
@@ -61,7 +67,6 @@ void drawHud(Game& game, double frameTime) {
         game.canvas.draw(game.hud.cost);
     }
     drawMessages(game, frameTime);
-    game.score = scoreAfterFrame(game.score, frameTime);
     game.hud.score.setString(scoreLabel(game.score));
     game.canvas.draw(game.hud.score);
 }

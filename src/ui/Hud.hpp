@@ -11,6 +11,10 @@ std::int32_t scoreAfterFrame(std::int32_t score, double frameTime);
 // Raises "You don't have enough ATP !" beside the pointer for 1500 ms, on top of any others.
 void showNotEnoughAtp(Game& game);
 
+// The frame's score step: the score grows by frameTime while the play-through is not lost. A lost
+// play-through's score is its result, and stands as the end screen shows it and as it was kept.
+void countScore(Game& game, double frameTime);
+
 // Draws the ATP, the open menu, the price while a cell is selected, the messages (each moved to
-// the pointer, aged by frameTime and dropped once below 0 ms) and the score grown by frameTime.
+// the pointer, aged by frameTime and dropped once below 0 ms) and the score.
 void drawHud(Game& game, double frameTime);

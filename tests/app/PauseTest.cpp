@@ -1,100 +1,23 @@
 // The game stops while the player is away: the X server moves the keyboard focus to another
 // window, as a window manager does when the player switches, minimises or leaves the workspace.
+#include "support/OtherClient.hpp"
+#include "support/WorldClockState.hpp"
 #include "support/WorldFixture.hpp"
 #include "ui/Hud.hpp"
 
 #include <SFML/System/Clock.hpp>
-#include <X11/Xlib.h>
 
 #include <filesystem>
 #include <vector>
 
 namespace {
 
-// Everything that time drives, to compare before and after frames.
-struct WorldClockState {
-    double atp;
-    std::int32_t score;
-    std::vector<sf::Vector2f> cellCorners;
-    std::vector<double> cellLives;
-    std::vector<double> countdowns;
-    std::vector<double> messageTimes;
-    std::vector<double> divisionTimes;
-    std::int32_t bossLife;
-    std::size_t nutrients;
-
-    bool operator==(const WorldClockState& o) const {
-        return atp == o.atp && score == o.score && cellCorners == o.cellCorners &&
-               cellLives == o.cellLives && countdowns == o.countdowns &&
-               messageTimes == o.messageTimes && divisionTimes == o.divisionTimes &&
-               bossLife == o.bossLife && nutrients == o.nutrients;
-    }
-};
-
-WorldClockState stateOf(const Game& game) {
-    WorldClockState state{game.atp,        game.score,           {}, {}, {}, {}, {},
-                          game.boss->life, game.nutrients.size()};
-    for (const auto& cell : game.cells) {
-        state.cellCorners.push_back(cell->getPosition());
-        state.cellLives.push_back(cell->life);
-    }
-    state.countdowns = {game.glucose1Countdown, game.glucose2Countdown, game.glucose3Countdown,
-                        game.lipid1Countdown};
-    for (const TimedText& message : game.messages) {
-        state.messageTimes.push_back(message.remaining);
-    }
-    for (const Animation& division : game.divisions) {
-        state.divisionTimes.push_back(division.elapsed + 1000.0 * division.current);
-    }
-    return state;
-}
-
-// A second client of the X server with a window of its own, to take the focus from the game.
-class OtherClient {
-  public:
-    OtherClient() : display(XOpenDisplay(nullptr)) {
-        if (!display) {
-            return;
-        }
-        window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 100, 100, 0, 0, 0);
-        XMapWindow(display, window);
-        XSync(display, False);
-    }
-    ~OtherClient() {
-        if (display) {
-            // Back to the focus an X server starts with, for the tests that follow.
-            XSetInputFocus(display, PointerRoot, RevertToPointerRoot, CurrentTime);
-            XDestroyWindow(display, window);
-            XCloseDisplay(display);
-        }
-    }
-
-    // Moves the focus to the window and waits until the server has done it; true when it has.
-    bool focus(Window target) {
-        for (const sf::Clock waited; waited.getElapsedTime() < sf::seconds(5);) {
-            XSetInputFocus(display, target, RevertToPointerRoot, CurrentTime);
-            XSync(display, False);
-            Window focused = None;
-            int revert = 0;
-            XGetInputFocus(display, &focused, &revert);
-            if (focused == target) {
-                return true;
-            }
-            sf::sleep(sf::milliseconds(10)); // not viewable yet: the map is on its way
-        }
-        return false;
-    }
-
-    Display* display;
-    Window window = 0;
-};
-
 class PauseTest : public WorldTest {
   protected:
     // A busy world: travelling cells, one of them dividing, a message showing, the boss hurt.
     void SetUp() override {
         WorldTest::SetUp();
-        ASSERT_NE(other.display, nullptr);
+        ASSERT_TRUE(other.connected());
         for (int i = 0; i < 20; ++i) {
             sendCornerTo(cellAt(clearX + 10.f * i, clearY), 1200, 700);
         }
@@ -106,12 +29,12 @@ class PauseTest : public WorldTest {
         ASSERT_FALSE(game.paused) << "paused before the focus moved";
     }
 
-    Window gameWindow() { return static_cast<Window>(game.window.getSystemHandle()); }
+    unsigned long gameWindow() { return game.window.getSystemHandle(); }
 
     // Moves the focus and runs a quarter second of frames: longer than the game gives a loss of
     // focus to come back. A round trip on the game's own connection brings the events in first,
     // since the server sent them before it answers.
-    void moveFocusTo(Window target) {
+    void moveFocusTo(unsigned long target) {
         ASSERT_TRUE(other.focus(target)) << "the X server did not move the focus";
         (void)sf::Mouse::getPosition(game.window);
         runFrames(16);
@@ -126,10 +49,10 @@ TEST_F(PauseTest, LosingTheFocusStopsEverythingTimeDrivesUntilALeftClickThatDoes
     moveFocusTo(other.window);
     ASSERT_TRUE(game.paused) << "the game did not pause when it lost the focus";
 
-    const WorldClockState paused = stateOf(game);
+    const WorldClockState paused = worldClockStateOf(game);
     runFrames(60, 16.0);
     runFrames(4, 250.0);
-    EXPECT_TRUE(stateOf(game) == paused) << "something moved on while paused";
+    EXPECT_TRUE(worldClockStateOf(game) == paused) << "something moved on while paused";
     namespace fs = std::filesystem;
     fs::create_directories(ZYMORA_SCREENSHOTS);
     lastFrame().saveToFile(std::string(ZYMORA_SCREENSHOTS) + "/pause-veil.png");
@@ -138,7 +61,7 @@ TEST_F(PauseTest, LosingTheFocusStopsEverythingTimeDrivesUntilALeftClickThatDoes
     moveFocusTo(gameWindow());
     runFrames(60);
     EXPECT_TRUE(game.paused);
-    EXPECT_TRUE(stateOf(game) == paused) << "something moved on once the focus was back";
+    EXPECT_TRUE(worldClockStateOf(game) == paused) << "something moved on once the focus was back";
 
     // The click lands on a resting cell: it neither selects it nor orders anything.
     Cell& resting = cellAt(300, 650);

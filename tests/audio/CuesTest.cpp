@@ -145,11 +145,11 @@ TEST_F(CuesTest, TheSoundButtonCyclesWhatPlaysInEveryStateAndIsNeverACommand) {
         EXPECT_EQ(selected.target, selected.getPosition()) << c.what;
         EXPECT_EQ(game.atp, atp) << c.what;
     }
-    // The button's square ends at 48: a pixel further, the click is the order it always is.
+    // The button's square ends at 48: a pixel further is the guide's button.
     game.paused = game.won = game.gameOver = false;
     leftPress(48, 20);
     EXPECT_EQ(game.soundMode, SoundMode::EffectsOnly);
-    EXPECT_NE(selected.target, selected.getPosition()) << "the click beside the button";
+    EXPECT_TRUE(game.guidePage.has_value()) << "the click beside the button";
 
     // The next play-through starts as the player left it.
     {

@@ -132,6 +132,9 @@ class FramePixelsTest : public WorldTest {
         sf::Sprite button(textureOf(*game.registry, sound));
         button.setPosition(4, 4);
         window.draw(button);
+        sf::Sprite guide(textureOf(*game.registry, key::guideButton));
+        guide.setPosition(52, 4);
+        window.draw(guide);
         window.display();
         return lastFrame();
     }

@@ -17,6 +17,9 @@ int main(int argc, char** argv) {
     // The best score and the settings the games of the tests keep go to a folder of the run's
     // own, never to the developer's.
     const ScratchHome home;
+    // The players of these tests know the game: it starts playing at once, as it does for anyone
+    // who has been through the guide. The tests of the guide give the game a folder of their own.
+    home.markGuideSeen();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <unistd.h>
@@ -35,6 +36,12 @@ class ScratchHome {
             std::error_code ignored;
             std::filesystem::remove_all(root, ignored);
         }
+    }
+
+    // Keeps the mark a player leaves once through the guide, so games start playing at once.
+    void markGuideSeen() const {
+        std::filesystem::create_directories(configFolder());
+        std::ofstream(configFolder() + "/guide") << "seen\n";
     }
 
     std::string dataFolder() const { return root + "/data/zymora"; }

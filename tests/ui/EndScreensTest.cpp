@@ -99,7 +99,7 @@ TEST_F(EndScreensTest, TheEndImageCoversTheFrameAndLostWinsOverWon) {
     }
 }
 
-TEST_F(EndScreensTest, TheWorldTheScoreAndTheMessagesGoOnBehindEitherImage) {
+TEST_F(EndScreensTest, TheWorldAndTheMessagesGoOnBehindEitherImageAndOnlyAWonScoreGrows) {
     game.won = true;
     for (const bool lost : {false, true}) {
         game.gameOver = lost;
@@ -107,7 +107,8 @@ TEST_F(EndScreensTest, TheWorldTheScoreAndTheMessagesGoOnBehindEitherImage) {
         showNotEnoughAtp(game);
         const int score = game.score;
         runFrames(100);
-        EXPECT_EQ(game.score, score + 100) << "lost " << lost;
+        // Won, play goes on and so does the score; lost, the score is the play-through's result.
+        EXPECT_EQ(game.score, lost ? score : score + 100) << "lost " << lost;
         EXPECT_TRUE(game.messages.empty()) << "lost " << lost;
         EXPECT_EQ(game.cells.size(), 2u) << "the expired cell has divided; lost " << lost;
         while (!game.cells.empty()) {
@@ -233,6 +234,8 @@ TEST_F(EndScreensTest, ALostPlayThroughKeepsItsScoreAndTheEndScreenShowsTheBest)
         lost.atp = 0.0;
         lost.frame(16);
         ASSERT_TRUE(lost.gameOver);
+        // The frame that loses adds nothing: the score shown is the one kept.
+        EXPECT_EQ(lost.hud.score.getString(), "Score: " + std::to_string(c.score)) << c.what;
         EXPECT_EQ(lost.bestScore, std::optional<std::int32_t>(c.best)) << c.what;
         EXPECT_EQ(lost.newBest, c.newBest) << c.what;
         EXPECT_EQ(keptBestOnDisk(), std::to_string(c.best) + "\n") << c.what;
@@ -246,11 +249,12 @@ TEST_F(EndScreensTest, ALostPlayThroughKeepsItsScoreAndTheEndScreenShowsTheBest)
         if (c.newBest) {
             frame.saveToFile(std::string(ZYMORA_SCREENSHOTS) + "/game-over-best.png");
         }
-        // The score runs on behind the image; what was kept is the score when it was lost.
+        // The world runs on behind the image, but the score stands as it was kept.
         for (int i = 0; i < 30; ++i) {
             lost.frame(16);
         }
-        EXPECT_GT(lost.score, c.score);
+        EXPECT_EQ(lost.score, c.score) << c.what;
+        EXPECT_EQ(lost.hud.score.getString(), "Score: " + std::to_string(c.score)) << c.what;
         lost.window.close();
         lost.finish();
         EXPECT_EQ(keptBestOnDisk(), std::to_string(c.best) + "\n") << c.what;

@@ -363,18 +363,33 @@ void makeEndImage(const std::string& path, const TextRenderer& bold, const TextR
     canvas.save(path);
 }
 
+// The plate every button along the top of the field stands on: 40 pixels square, dark, rounded.
+void drawButtonPlate(Canvas& canvas) {
+    canvas.shape(
+        [](Vec p) {
+            return sdRoundRect(p, {1.f, 1.f}, {38.f, 38.f}, 8.f);
+        },
+        rgba(8, 22, 30, 0.78f));
+}
+
+const Rgba buttonInk = rgba(225, 240, 240);
+
+// The guide's button: a question mark on the plate.
+void makeGuideButton(const std::string& path, const TextRenderer& bold) {
+    Canvas canvas(40, 40);
+    drawButtonPlate(canvas);
+    drawFitting(canvas, bold, "?", 30, {20.f, 20.f}, 30.f, buttonInk);
+    canvas.save(path);
+}
+
 // The sound button, 40 pixels square on a dark rounded plate: a speaker, its sound waves when
 // effects play, a note when the music plays too, a cross when nothing plays.
 enum class SoundIcon { MusicAndEffects, EffectsOnly, Silent };
 
 void makeSoundButton(const std::string& path, SoundIcon shows) {
     Canvas canvas(40, 40);
-    const Rgba ink = rgba(225, 240, 240);
-    canvas.shape(
-        [](Vec p) {
-            return sdRoundRect(p, {1.f, 1.f}, {38.f, 38.f}, 8.f);
-        },
-        rgba(8, 22, 30, 0.78f));
+    const Rgba& ink = buttonInk;
+    drawButtonPlate(canvas);
     canvas.shape(
         [](Vec p) {
             return sdPolygon(
@@ -429,6 +444,7 @@ void makeImages(const std::string& imgDir, const TextRenderer& regular, const Te
     makeSoundButton(imgDir + "/soundAll.png", SoundIcon::MusicAndEffects);
     makeSoundButton(imgDir + "/soundEffects.png", SoundIcon::EffectsOnly);
     makeSoundButton(imgDir + "/soundOff.png", SoundIcon::Silent);
+    makeGuideButton(imgDir + "/guide.png", bold);
     makeMenu(imgDir + "/menu.png", regular, 0);
     makeMenu(imgDir + "/menuM.png", regular, 1);
     makeMenu(imgDir + "/menuA.png", regular, 2);

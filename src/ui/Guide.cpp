@@ -1,0 +1,273 @@
+#include "ui/Guide.hpp"
+
+#include "app/Game.hpp"
+#include "assets/GameAssets.hpp"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+namespace {
+
+const sf::Color veilColour(4, 14, 22, 190); // the pause veil's, a little deeper
+const sf::Color panelColour(6, 20, 30, 235);
+const sf::Color panelEdgeColour(90, 150, 160);
+const sf::Color gold(255, 214, 64); // the won title's
+const sf::Color ink(245, 245, 245);
+const sf::Color quietInk(170, 200, 210);
+
+constexpr unsigned titlePx = 40;
+constexpr unsigned headingPx = 28;
+constexpr unsigned linePx = 22;
+constexpr unsigned captionPx = 20;
+
+constexpr float middleX = 683.f; // the field's, and the panel's
+constexpr float firstLineY = 540.f;
+constexpr float lineSpacing = 36.f;
+constexpr float footerY = 690.f;
+
+struct PageWords {
+    const char* heading;
+    std::array<const char*, 3> lines; // null where a page has fewer
+};
+
+// Short and exact: what a new player most needs is the goal, and how ATP comes back.
+constexpr std::array<PageWords, guidePageCount> pages{{
+    {"The goal",
+     {"With 20 of your cells on the boss at once, its life bar drains. Empty, you win.",
+      "Every move and every cell costs ATP. At 0 ATP the game is lost.", nullptr}},
+    {"Moving",
+     {"Click a cell, then click where it should go. The price shows beside the pointer.",
+      "On its way it swallows the glucose it passes over, and digests it into ATP.",
+      "A cell at rest swallows nothing."}},
+    {"Food",
+     {"Glucose pays ATP once digested: small 30, medium 90, large 210.",
+      "Five travelling cells holding a lipid at once break it, after 5 s, into six medium glucose.",
+      "New food keeps appearing all over the field."}},
+    {"The colony",
+     {"Each cell costs 1 ATP a second. Its number is its life left, in seconds.",
+      "At 0 it splits into two cells that live only 10 s.",
+      "Right click a cell to divide it for 10 ATP, or to remove it."}},
+}};
+
+// Lays out one page's items in the order they are drawn.
+class Page {
+  public:
+    Page(const ResourceManager& registry, const sf::Font& font) : registry(registry), font(font) {}
+
+    void image(const char* key, sf::Vector2f corner) {
+        sf::Sprite sprite(textureOf(registry, key));
+        sprite.setPosition(corner);
+        items.emplace_back(std::move(sprite));
+    }
+
+    sf::Vector2f sizeOf(const char* key) const {
+        return sf::Vector2f(textureOf(registry, key).getSize());
+    }
+
+    // A cell of the colony at corner, with its life on it as the game writes it.
+    void cell(sf::Vector2f corner, long long life, const char* key = key::cell1) {
+        image(key, corner);
+        const sf::Vector2u size = textureOf(registry, key).getSize();
+        items.emplace_back(
+            GuideLifeLabel{life, corner + sf::Vector2f(static_cast<float>(size.x / 2),
+                                                       static_cast<float>(size.y / 2))});
+    }
+
+    void fill(const sf::FloatRect& area, const sf::Color& colour) {
+        items.emplace_back(GuideFill{area, colour});
+    }
+
+    enum class Align { Left, Centre, Right };
+
+    void text(const std::string& words, unsigned size, const sf::Color& colour, sf::Vector2f at,
+              Align align = Align::Centre) {
+        sf::Text text(sf::String::fromUtf8(words.begin(), words.end()), font, size);
+        text.setFillColor(colour);
+        const sf::FloatRect bounds = text.getLocalBounds();
+        const float width = bounds.left + bounds.width;
+        const float shift = align == Align::Left ? 0.f : align == Align::Centre ? width / 2 : width;
+        text.setPosition(std::round(at.x - shift), at.y);
+        items.emplace_back(std::move(text));
+    }
+
+    void caption(const std::string& words, sf::Vector2f at, Align align = Align::Centre) {
+        text(words, captionPx, quietInk, at, align);
+    }
+
+    // The mouse pointer's arrow with its tip at tip.
+    void pointer(sf::Vector2f tip) {
+        sf::ConvexShape arrow(7);
+        const std::array<sf::Vector2f, 7> points{
+            {{0, 0}, {0, 22}, {6, 17}, {10, 26}, {14, 24}, {10, 16}, {17, 16}}};
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            arrow.setPoint(i, points[i]);
+        }
+        arrow.setFillColor(sf::Color::White);
+        arrow.setOutlineColor(sf::Color::Black);
+        arrow.setOutlineThickness(1.5f);
+        arrow.setPosition(tip);
+        items.emplace_back(std::move(arrow));
+    }
+
+    // An arrow pointing right, its shaft starting at from.
+    void arrow(sf::Vector2f from, float length) {
+        fill({from.x, from.y - 2.f, length - 10.f, 4.f}, ink);
+        sf::ConvexShape head(3);
+        head.setPoint(0, {0.f, -9.f});
+        head.setPoint(1, {14.f, 0.f});
+        head.setPoint(2, {0.f, 9.f});
+        head.setFillColor(ink);
+        head.setPosition(from.x + length - 14.f, from.y);
+        items.emplace_back(std::move(head));
+    }
+
+    // A row of dots from one point to another: the way a cell is sent.
+    void path(sf::Vector2f from, sf::Vector2f to) {
+        const sf::Vector2f step = to - from;
+        const float length = std::sqrt(step.x * step.x + step.y * step.y);
+        for (float along = 0.f; along < length; along += 14.f) {
+            const sf::Vector2f p = from + step * (along / length);
+            fill({p.x - 2.f, p.y - 2.f, 4.f, 4.f}, sf::Color(225, 240, 240, 150));
+        }
+    }
+
+    std::vector<GuideItem> items;
+
+  private:
+    const ResourceManager& registry;
+    const sf::Font& font;
+};
+
+// 20 cells closing in on the boss, whose bar is half gone.
+void drawTheGoal(Page& page) {
+    const sf::Vector2f boss(535.f, 182.f);
+    page.image(key::boss, boss);
+    const sf::Vector2f bar = boss + sf::Vector2f(96.f, 226.f);
+    page.image(key::lifeBoss, bar);
+    page.fill({bar.x + 2.f, bar.y + 2.f, 45.f, 10.f}, sf::Color::Red);
+    const sf::Vector2f centre = boss + sf::Vector2f(148.f, 155.f);
+    constexpr int shown = 12;
+    for (int i = 0; i < shown; ++i) {
+        const float angle = 6.2831853f * (static_cast<float>(i) + 0.5f) / shown;
+        const sf::Vector2f middle =
+            centre + sf::Vector2f(175.f * std::cos(angle), 140.f * std::sin(angle));
+        page.cell({std::round(middle.x - 34.f), std::round(middle.y - 36.f)}, 40 + (i * 7) % 50);
+    }
+    page.caption("20 cells on it at once", {330.f, 322.f});
+    page.caption("its life drains", {1036.f, 322.f});
+}
+
+// A selected cell sent along a row of glucose to the pointer, with the price beside it.
+void drawMoving(Page& page) {
+    const sf::Vector2f cell(290.f, 290.f);
+    const sf::Vector2f pointer(860.f, 326.f);
+    page.path(cell + sf::Vector2f(34.f, 36.f), pointer);
+    page.image(key::cellSelected, cell);
+    page.image(key::glucose1, {482.f, 318.f});
+    page.image(key::glucose2, {608.f, 314.f});
+    page.image(key::glucose3, {734.f, 310.f});
+    page.pointer(pointer);
+    // A fifth of the way from the cell's corner to the pointer, as the game prices it.
+    page.text("cost 114", captionPx, sf::Color::White, pointer + sf::Vector2f(24.f, 0.f),
+              Page::Align::Left);
+    page.caption("1. click a cell", {324.f, 380.f});
+    page.caption("2. click where it goes", {862.f, 370.f});
+}
+
+// The three glucose with what they pay; a lipid held by five cells, and what it breaks into.
+void drawFood(Page& page) {
+    const std::array<std::pair<const char*, const char*>, 3> glucose{
+        {{key::glucose1, "30 ATP"}, {key::glucose2, "90 ATP"}, {key::glucose3, "210 ATP"}}};
+    for (std::size_t i = 0; i < glucose.size(); ++i) {
+        const sf::Vector2f middle(290.f + 130.f * static_cast<float>(i), 300.f);
+        page.image(glucose[i].first, middle - page.sizeOf(glucose[i].first) / 2.f);
+        page.caption(glucose[i].second, {middle.x, middle.y + 30.f});
+    }
+    const sf::Vector2f lipid(840.f, 300.f);
+    for (int i = 0; i < 5; ++i) {
+        const float angle = 6.2831853f * (static_cast<float>(i) / 5.f - 0.25f);
+        const sf::Vector2f middle =
+            lipid + sf::Vector2f(64.f * std::cos(angle), 64.f * std::sin(angle));
+        page.cell({std::round(middle.x - 34.f), std::round(middle.y - 36.f)}, 60 + 7 * i);
+    }
+    page.image(key::lipid1, lipid - page.sizeOf(key::lipid1) / 2.f);
+    page.arrow({950.f, 300.f}, 50.f);
+    for (int i = 0; i < 6; ++i) {
+        page.image(key::glucose2, {1024.f + 34.f * static_cast<float>(i % 3),
+                                   270.f + 34.f * static_cast<float>(i / 3)});
+    }
+    page.caption("5 cells hold it for 5 s", {840.f, 400.f});
+    page.caption("6 \xc3\x97 90 ATP", {1064.f, 350.f});
+}
+
+// A cell whose life runs out, the division, the two short-lived daughters; and the cell's menu.
+void drawTheColony(Page& page) {
+    page.cell({250.f, 250.f}, 57);
+    page.caption("life left, in s", {284.f, 336.f});
+    page.caption("at 0", {390.f, 252.f});
+    page.arrow({364.f, 287.f}, 56.f);
+    page.image(key::cell4, {450.f, 250.f});
+    page.arrow({540.f, 287.f}, 56.f);
+    page.cell({620.f, 230.f}, 10);
+    page.cell({664.f, 276.f}, 10);
+    page.caption("two cells of 10 s", {700.f, 362.f});
+    page.cell({870.f, 250.f}, 71);
+    page.pointer({888.f, 296.f});
+    page.image(key::menu, {926.f, 252.f});
+    page.caption("right click a cell", {960.f, 350.f});
+}
+
+using PagePicture = void (*)(Page&);
+constexpr std::array<PagePicture, guidePageCount> pictures{
+    {drawTheGoal, drawMoving, drawFood, drawTheColony}};
+
+} // namespace
+
+std::vector<GuideItem> layOutGuidePage(const ResourceManager& registry, const sf::Font& font,
+                                       int page) {
+    Page layout(registry, font);
+    const std::size_t index = static_cast<std::size_t>(page);
+    pictures[index](layout);
+    layout.text("How to play", titlePx, ink, {middleX, 72.f});
+    layout.text(pages[index].heading, headingPx, gold, {middleX, 122.f});
+    float y = firstLineY;
+    for (const char* line : pages[index].lines) {
+        if (line) {
+            layout.text(line, linePx, ink, {middleX, y});
+            y += lineSpacing;
+        }
+    }
+    const bool last = page + 1 == guidePageCount;
+    layout.caption(last ? "Click to play" : "Click for the next page",
+                   {guidePanel.left + 24.f, footerY}, Page::Align::Left);
+    layout.text(std::to_string(page + 1) + " / " + std::to_string(guidePageCount), captionPx, ink,
+                {guidePanel.left + guidePanel.width - 24.f, footerY}, Page::Align::Right);
+    return std::move(layout.items);
+}
+
+void drawGuide(Game& game) {
+    if (!game.guidePage) {
+        return;
+    }
+    DrawBatch& canvas = game.canvas;
+    canvas.fill({0.f, 0.f, static_cast<float>(fieldWidth), static_cast<float>(fieldHeight)},
+                veilColour);
+    const sf::FloatRect edge(guidePanel.left - 2.f, guidePanel.top - 2.f, guidePanel.width + 4.f,
+                             guidePanel.height + 4.f);
+    canvas.fill(edge, panelEdgeColour);
+    canvas.fill(guidePanel, panelColour);
+    for (const GuideItem& item : layOutGuidePage(*game.registry, game.font, *game.guidePage)) {
+        if (const auto* sprite = std::get_if<sf::Sprite>(&item)) {
+            canvas.draw(*sprite);
+        } else if (const auto* fill = std::get_if<GuideFill>(&item)) {
+            canvas.fill(fill->area, fill->colour);
+        } else if (const auto* label = std::get_if<GuideLifeLabel>(&item)) {
+            game.lifeLabels.draw(canvas, label->number, label->position);
+        } else if (const auto* text = std::get_if<sf::Text>(&item)) {
+            canvas.draw(*text);
+        } else if (const auto* shape = std::get_if<sf::ConvexShape>(&item)) {
+            canvas.draw(*shape);
+        }
+    }
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "assets/ResourceManager.hpp"
+
+#include <SFML/Graphics/ConvexShape.hpp>
+#include <SFML/Graphics/Font.hpp>
+#include <SFML/Graphics/Rect.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Text.hpp>
+
+#include <variant>
+#include <vector>
+
+class Game;
+
+// "How to play": a few short pages over the world, which stands still while they show. Each page
+// is a picture made from the game's own images, with a heading and a few short lines.
+
+constexpr int guidePageCount = 4;
+
+// The panel every page stands on: all its lines and pictures lie inside it, and it leaves the
+// buttons along the top of the field uncovered.
+inline const sf::FloatRect guidePanel{183.f, 58.f, 1000.f, 680.f};
+
+// No text of the guide is set smaller than this (character size, in the field's pixels), so it
+// stays readable on the smallest window the field is fitted into.
+constexpr unsigned guideSmallestTextPx = 18;
+
+// A solid rectangle of a page's picture: a life bar, the dots of a path.
+struct GuideFill {
+    sf::FloatRect area;
+    sf::Color colour;
+};
+
+// The number a cell shows on itself, drawn as the game draws it there.
+struct GuideLifeLabel {
+    long long number;
+    sf::Vector2f position;
+};
+
+using GuideItem = std::variant<sf::Sprite, sf::Text, GuideFill, GuideLifeLabel, sf::ConvexShape>;
+
+// Everything page (0 for the first) shows on the panel, in the order it is drawn: its picture
+// from the registry's images, its title, heading, lines, captions and where it stands ("2 / 4").
+std::vector<GuideItem> layOutGuidePage(const ResourceManager& registry, const sf::Font& font,
+                                       int page);
+
+// The guide at game.guidePage over the world drawn before it: a veil, the panel and the page.
+void drawGuide(Game& game);

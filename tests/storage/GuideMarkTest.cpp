@@ -1,0 +1,89 @@
+#include "storage/GuideMark.hpp"
+#include "support/ScratchHome.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(GuideMarkTest, OnlyTheOneLineSaysSeenAndAnythingElseShowsTheGuideAgainWithOneLine) {
+    const ScratchHome home;
+    fs::create_directories(home.configFolder());
+    const std::string path = home.configFolder() + "/guide";
+    const struct {
+        const char* what;
+        const char* text; // null: nothing there; "/": a folder; "|": a FIFO; "*": 4 KiB
+        bool seen;
+        bool said;
+    } cases[] = {
+        {"nothing kept", nullptr, false, false},
+        {"the mark", "seen\n", true, false},
+        {"the mark without its newline", "seen", true, false},
+        {"empty", "", false, true},
+        {"in capitals", "SEEN\n", false, true},
+        {"twice", "seen\nseen\n", false, true},
+        {"with a space", "seen \n", false, true},
+        {"a carriage return", "seen\r\n", false, true},
+        {"larger than the mark can be", "*", false, true},
+        {"a folder", "/", false, true},
+        {"a FIFO", "|", false, true},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(path);
+        if (c.text && std::string(c.text) == "/") {
+            fs::create_directory(path);
+        } else if (c.text && std::string(c.text) == "|") {
+            ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+        } else if (c.text && std::string(c.text) == "*") {
+            std::ofstream(path) << std::string(4096, 's');
+        } else if (c.text) {
+            std::ofstream(path) << c.text;
+        }
+        std::ostringstream errors;
+        EXPECT_EQ(loadGuideSeen(errors), c.seen) << c.what;
+        const std::string said = errors.str();
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), c.said ? 1 : 0) << c.what << said;
+        if (c.said) {
+            EXPECT_EQ(said.rfind("zymora: ignoring the guide's mark in " + path + ": ", 0), 0u)
+                << said;
+        }
+    }
+}
+
+TEST(GuideMarkTest, TheMarkIsKeptOverWhateverWasThereAndNowhereToKeepItCostsOneLine) {
+    const ScratchHome home;
+    const std::string path = home.configFolder() + "/guide";
+    for (const char* before : {"", "damaged\n", "/"}) {
+        fs::remove_all(path);
+        fs::create_directories(home.configFolder());
+        if (std::string(before) == "/") {
+            fs::create_directory(path); // an empty folder in the way holds nothing
+        } else if (*before) {
+            std::ofstream(path) << before;
+        }
+        std::ostringstream errors;
+        keepGuideSeen(errors);
+        EXPECT_EQ(errors.str(), "") << before;
+        EXPECT_TRUE(loadGuideSeen(errors)) << before;
+        EXPECT_EQ(errors.str(), "") << before;
+        EXPECT_FALSE(fs::exists(path + ".tmp"));
+    }
+
+    std::ofstream(home.root + "/file") << "";
+    setenv("XDG_CONFIG_HOME", (home.root + "/file/config").c_str(), 1);
+    std::ostringstream errors;
+    keepGuideSeen(errors);
+    const std::string said = errors.str();
+    EXPECT_EQ(said.rfind("zymora: cannot keep the guide's mark", 0), 0u) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_FALSE(loadGuideSeen(errors)) << "nothing was kept";
+}
+
+} // namespace

@@ -1,0 +1,243 @@
+// The guide, "How to play": its pages over a world that stands still, turned by left clicks, and
+// its mark kept once the player has been through it.
+#include "ui/Guide.hpp"
+#include "storage/XdgFolders.hpp"
+#include "support/OtherClient.hpp"
+#include "support/ScratchHome.hpp"
+#include "support/WorldClockState.hpp"
+#include "support/WorldFixture.hpp"
+#include "ui/Hud.hpp"
+
+#include <SFML/Graphics/Rect.hpp>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool inside(const sf::FloatRect& inner, const sf::FloatRect& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top &&
+           inner.left + inner.width <= outer.left + outer.width &&
+           inner.top + inner.height <= outer.top + outer.height;
+}
+
+class GuideTest : public WorldTest {
+  protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        holdRespawns();
+        // A busy world, so that standing still means something: travelling cells, a message.
+        for (int i = 0; i < 3; ++i) {
+            sendCornerTo(cellAt(clearX + 80.f * static_cast<float>(i), 600), 1200, 650);
+        }
+        showNotEnoughAtp(game);
+        runFrames(2);
+        ASSERT_FALSE(game.guidePage.has_value()) << "this folder's mark says the guide was seen";
+    }
+
+    void clickGuideButton() { leftPress(60, 20); }
+
+    OtherClient other;
+};
+
+TEST_F(GuideTest, EveryLineAndPictureOfEveryPageStandsInsideThePanelInTextsReadableWhenScaled) {
+    const sf::FloatRect buttons(cornerButtonsArea());
+    EXPECT_FALSE(guidePanel.intersects(buttons)) << "the panel covers a button";
+    for (int page = 0; page < guidePageCount; ++page) {
+        int texts = 0, pictures = 0;
+        std::string footer;
+        for (const GuideItem& item : layOutGuidePage(*game.registry, game.font, page)) {
+            if (const auto* text = std::get_if<sf::Text>(&item)) {
+                ++texts;
+                const std::string words = text->getString().toAnsiString();
+                EXPECT_GE(text->getCharacterSize(), guideSmallestTextPx) << words;
+                EXPECT_TRUE(inside(text->getGlobalBounds(), guidePanel))
+                    << "page " << page + 1 << ": " << words;
+                footer = words; // the last text says where the page stands
+            } else if (const auto* sprite = std::get_if<sf::Sprite>(&item)) {
+                ++pictures;
+                EXPECT_NE(sprite->getTexture(), nullptr);
+                EXPECT_TRUE(inside(sprite->getGlobalBounds(), guidePanel)) << "page " << page + 1;
+            } else if (const auto* fill = std::get_if<GuideFill>(&item)) {
+                EXPECT_TRUE(inside(fill->area, guidePanel)) << "page " << page + 1;
+            } else if (const auto* shape = std::get_if<sf::ConvexShape>(&item)) {
+                EXPECT_TRUE(inside(shape->getGlobalBounds(), guidePanel)) << "page " << page + 1;
+            }
+        }
+        // A title, a heading, one to three lines, a hint and the page's place at the least.
+        EXPECT_GE(texts, 5) << "page " << page + 1;
+        EXPECT_GE(pictures, 3) << "page " << page + 1 << " is a picture of the game's images";
+        EXPECT_EQ(footer, std::to_string(page + 1) + " / " + std::to_string(guidePageCount));
+    }
+}
+
+TEST_F(GuideTest, WhileItShowsOnlyLeftClicksTurnItsPagesAndTheWorldStandsStill) {
+    constexpr int lastPage = guidePageCount - 1;
+    Cell& cell = *game.cells.front();
+    const sf::Vector2i onTheCell(static_cast<int>(cell.getPosition().x) + 34,
+                                 static_cast<int>(cell.getPosition().y) + 36);
+    enum class Act { LeftOnACell, RightOnACell, LostFocus, Close, GuideButton, SoundButton, Move };
+    const struct {
+        const char* what;
+        Act act;
+        int pageBefore;
+        bool lost;
+        std::optional<int> pageAfter;
+        bool windowOpen = true;
+        bool soundCycled = false;
+    } cases[] = {
+        {"left click on a cell", Act::LeftOnACell, 0, false, 1},
+        {"left click on the last page", Act::LeftOnACell, lastPage, false, std::nullopt},
+        {"left click when lost", Act::LeftOnACell, 1, true, 2},
+        {"right click on a cell", Act::RightOnACell, 1, false, 1},
+        {"right click when lost", Act::RightOnACell, 1, true, 1},
+        {"loss of focus", Act::LostFocus, 2, false, 2},
+        {"close request", Act::Close, 1, false, 1, false},
+        {"the guide's button", Act::GuideButton, 2, false, std::nullopt},
+        {"the sound button", Act::SoundButton, 2, false, 2, true, true},
+        {"the pointer moved", Act::Move, 1, false, 1},
+    };
+    for (const auto& c : cases) {
+        Game fresh;
+        ASSERT_TRUE(fresh.start());
+        fresh.window.setFramerateLimit(0);
+        while (fresh.cells.size() > 1) {
+            removeCell(fresh, 0);
+        }
+        Cell& only = *fresh.cells.front();
+        only.sprite.setPosition(cell.getPosition());
+        fresh.gameOver = c.lost;
+        fresh.guidePage = c.pageBefore;
+        const SoundMode sound = fresh.soundMode;
+        const WorldClockState before = worldClockStateOf(fresh);
+        sf::Event event;
+        event.type = sf::Event::Count; // nothing to hand in unless the act makes one
+        switch (c.act) {
+        case Act::LeftOnACell:
+        case Act::RightOnACell:
+        case Act::GuideButton:
+        case Act::SoundButton: {
+            const sf::Vector2i at = c.act == Act::GuideButton   ? sf::Vector2i(60, 20)
+                                    : c.act == Act::SoundButton ? sf::Vector2i(20, 20)
+                                                                : onTheCell;
+            sf::Mouse::setPosition(at, fresh.window);
+            event.type = sf::Event::MouseButtonPressed;
+            event.mouseButton = {c.act == Act::RightOnACell ? sf::Mouse::Right : sf::Mouse::Left,
+                                 at.x, at.y};
+            break;
+        }
+        case Act::LostFocus: {
+            // The X server gives the focus to the game's window, then to another one.
+            const unsigned long own = fresh.window.getSystemHandle();
+            ASSERT_TRUE(other.focus(own));
+            fresh.frame(0);
+            ASSERT_TRUE(other.focus(other.window));
+            (void)sf::Mouse::getPosition(fresh.window); // a round trip: the events are in
+            break;
+        }
+        case Act::Close:
+            event.type = sf::Event::Closed;
+            break;
+        case Act::Move:
+            event.type = sf::Event::MouseMoved;
+            event.mouseMove = {onTheCell.x + 300, onTheCell.y};
+            break;
+        }
+        if (event.type != sf::Event::Count) {
+            fresh.handleEvent(event);
+        }
+        EXPECT_EQ(fresh.guidePage, c.pageAfter) << c.what;
+        EXPECT_EQ(fresh.window.isOpen(), c.windowOpen) << c.what;
+        EXPECT_EQ(fresh.soundMode != sound, c.soundCycled) << c.what;
+        EXPECT_FALSE(only.selected) << c.what << ": a click in the guide is no command";
+        EXPECT_FALSE(fresh.inMenu) << c.what;
+        EXPECT_EQ(fresh.moveCost, 0.0) << c.what;
+        if (!c.windowOpen) {
+            continue;
+        }
+        // A quarter second of frames: longer than a loss of focus takes to pause the game.
+        for (int i = 0; i < 16; ++i) {
+            fresh.frame(frameMs);
+        }
+        EXPECT_FALSE(fresh.paused) << c.what << ": the guide keeps the world still itself";
+        if (fresh.guidePage) {
+            EXPECT_TRUE(worldClockStateOf(fresh) == before) << c.what << ": the world moved on";
+        } else if (!c.lost) {
+            EXPECT_GT(fresh.score, before.score) << c.what << ": play did not go on";
+        }
+    }
+}
+
+TEST_F(GuideTest, TheButtonOpensItOverAnyStateAtItsFirstPageAndClosingItPlaysOn) {
+    for (const bool paused : {false, true}) {
+        game.paused = paused;
+        const WorldClockState before = worldClockStateOf(game);
+        clickGuideButton();
+        ASSERT_EQ(game.guidePage, std::optional<int>(0)) << "paused " << paused;
+        runFrames(30);
+        EXPECT_TRUE(worldClockStateOf(game) == before) << "paused " << paused;
+        clickGuideButton();
+        EXPECT_FALSE(game.guidePage.has_value());
+        EXPECT_FALSE(game.paused) << "closing the guide plays on: the player is here";
+        runFrames(5);
+        EXPECT_GT(game.score, before.score) << "paused " << paused;
+    }
+}
+
+std::string markOnDisk() {
+    std::ifstream in(*gameConfigFolder() + "/guide");
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(GuideTest, AFirstRunOpensOnTheFirstPageAndGoingThroughItKeepsTheMarkForLaterStarts) {
+    const ScratchHome newcomer; // no mark in its folder
+    const struct {
+        const char* what;
+        const char* markBefore; // null: none
+        bool shows;
+    } cases[] = {
+        {"a first run", nullptr, true},
+        {"a damaged mark", "seen?\n", true},
+        {"the mark", "seen\n", false},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(*gameConfigFolder());
+        if (c.markBefore) {
+            fs::create_directories(*gameConfigFolder());
+            std::ofstream(*gameConfigFolder() + "/guide") << c.markBefore;
+        }
+        Game first;
+        ASSERT_TRUE(first.start());
+        first.window.setFramerateLimit(0);
+        EXPECT_EQ(first.guidePage, c.shows ? std::optional<int>(0) : std::nullopt) << c.what;
+        if (!c.shows) {
+            continue;
+        }
+        // The upkeep does not run while the newcomer reads.
+        const WorldClockState before = worldClockStateOf(first);
+        for (int i = 0; i < 60; ++i) {
+            first.frame(frameMs);
+        }
+        EXPECT_TRUE(worldClockStateOf(first) == before) << c.what;
+        for (int page = 1; page <= guidePageCount; ++page) {
+            EXPECT_NE(markOnDisk(), "seen\n") << c.what << ": kept before the guide closed";
+            sf::Mouse::setPosition({683, 400}, first.window);
+            sf::Event click;
+            click.type = sf::Event::MouseButtonPressed;
+            click.mouseButton = {sf::Mouse::Left, 683, 400};
+            first.handleEvent(click);
+        }
+        EXPECT_FALSE(first.guidePage.has_value()) << c.what;
+        EXPECT_EQ(markOnDisk(), "seen\n") << c.what;
+        first.window.close();
+        first.finish();
+
+        Game later;
+        ASSERT_TRUE(later.start());
+        EXPECT_FALSE(later.guidePage.has_value()) << c.what << ": a later start plays at once";
+    }
+}
+
+} // namespace
