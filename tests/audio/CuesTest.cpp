@@ -2,6 +2,7 @@
 // sounds, and the sound button.
 #include "audio/GameSounds.hpp"
 #include "storage/XdgFolders.hpp"
+#include "support/Files.hpp"
 #include "support/WorldFixture.hpp"
 #include "ui/Hud.hpp"
 
@@ -102,10 +103,7 @@ TEST_F(CuesTest, ACascadeOfAThousandCellsSoundsAFewEffectsASecondOnSixteenVoices
 }
 
 std::string keptSetting() {
-    std::ifstream in(*gameConfigFolder() + "/sound");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return readFile(*gameConfigFolder() + "/sound");
 }
 
 TEST_F(CuesTest, TheSoundButtonCyclesWhatPlaysInEveryStateAndIsNeverACommand) {

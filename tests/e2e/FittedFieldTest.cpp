@@ -1,9 +1,9 @@
 // The real binary on players' desktops: a real window manager on screens of common sizes, and the
 // window resized and maximised as players do. Whatever size the window gets, the whole field shows
 // at its own shape, and clicks land where the player sees them.
-#include "BinaryFixture.hpp"
-#include "Desktop.hpp"
-#include "ScreenReading.hpp"
+#include "support/BinaryFixture.hpp"
+#include "support/Desktop.hpp"
+#include "support/ScreenReading.hpp"
 
 #include <algorithm>
 #include <cmath>

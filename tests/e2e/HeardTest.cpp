@@ -1,8 +1,9 @@
 // The real binary heard through a real sound server (PulseAudio with a null sink), as a player
 // hears it: the music, an effect, and the sound button's three settings, kept across a restart.
-#include "BinaryFixture.hpp"
-#include "ScreenReading.hpp"
-#include "SoundServer.hpp"
+#include "support/BinaryFixture.hpp"
+#include "support/ScratchHome.hpp"
+#include "support/ScreenReading.hpp"
+#include "support/SoundServer.hpp"
 
 #include <iostream>
 
@@ -28,6 +29,7 @@ class Heard : public ZymoraBinary {
     void start() {
         auto environment = server.clientEnvironment();
         environment["XDG_CONFIG_HOME"] = config.path;
+        markGuideSeen(config.path);
         const std::optional<unsigned long> opened =
             startGame(game, ZYMORA_ROOT, errors.path, environment);
         ASSERT_TRUE(opened.has_value()) << readFile(errors.path);

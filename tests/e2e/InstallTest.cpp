@@ -1,7 +1,7 @@
 // The game installed as a player gets it: into a prefix of its own with cmake --install, and as
 // a Debian package built by CPack; started through its launcher from a folder that has nothing
 // to do with it.
-#include "BinaryFixture.hpp"
+#include "support/BinaryFixture.hpp"
 
 #include "assets/GameAssets.hpp"
 #include "audio/GameSounds.hpp"

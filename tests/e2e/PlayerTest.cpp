@@ -1,7 +1,7 @@
 // The real binary played as a player plays it: the pointer and the buttons through the X server,
 // and every check read off screenshots of the window.
-#include "BinaryFixture.hpp"
-#include "ScreenReading.hpp"
+#include "support/BinaryFixture.hpp"
+#include "support/ScreenReading.hpp"
 
 #include <SFML/System/Clock.hpp>
 

@@ -1,9 +1,9 @@
 // The real binary when the player steps away: the window minimised and brought back under a real
 // window manager, the process stopped as a suspend stops it, and the game killed while it keeps
 // its score.
-#include "BinaryFixture.hpp"
-#include "Desktop.hpp"
-#include "ScreenReading.hpp"
+#include "support/BinaryFixture.hpp"
+#include "support/Desktop.hpp"
+#include "support/ScreenReading.hpp"
 
 #include <signal.h>
 

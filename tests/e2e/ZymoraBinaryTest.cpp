@@ -1,7 +1,7 @@
 // The real zymora binary in a real window on the test's X display, watched and spoken to as a
 // player and a window manager would.
-#include "BinaryFixture.hpp"
-#include "ScreenReading.hpp"
+#include "support/BinaryFixture.hpp"
+#include "support/ScreenReading.hpp"
 
 #include <SFML/System/Clock.hpp>
 

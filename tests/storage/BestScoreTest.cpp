@@ -1,5 +1,6 @@
 #include "storage/BestScore.hpp"
 #include "storage/KeptFile.hpp"
+#include "support/Files.hpp"
 #include "support/ScratchHome.hpp"
 
 #include <gtest/gtest.h>
@@ -18,13 +19,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string contentOf(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 void write(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
@@ -143,7 +137,7 @@ TEST_F(BestScoreTest, AScoreIsKeptWhenItBeatsTheKeptOneAndReplacesAnythingDamage
         const KeptScore kept = keepScore(c.score, errors);
         EXPECT_EQ(kept.best, c.best) << c.what;
         EXPECT_EQ(kept.newBest, c.newBest) << c.what;
-        EXPECT_EQ(contentOf(path()), c.file) << c.what;
+        EXPECT_EQ(readFile(path()), c.file) << c.what;
         EXPECT_EQ(errors.str(), "") << c.what;
         EXPECT_FALSE(fs::exists(path() + ".tmp")) << c.what;
     }
@@ -253,7 +247,7 @@ TEST_F(BestScoreTest, TwoGamesKeepingAtOnceLeaveTheHigherScore) {
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
         ASSERT_EQ(waitpid(high, &status, 0), high);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-        EXPECT_EQ(contentOf(path()), "1300\n") << "round " << round;
+        EXPECT_EQ(readFile(path()), "1300\n") << "round " << round;
     }
 }
 

@@ -9,6 +9,13 @@
 #include <utility>
 #include <vector>
 
+// Keeps, in the config home configHome (what XDG_CONFIG_HOME names), the mark a player leaves once
+// through the guide, so that games started with it play at once.
+inline void markGuideSeen(const std::string& configHome) {
+    std::filesystem::create_directories(configHome + "/zymora");
+    std::ofstream(configHome + "/zymora/guide") << "seen\n";
+}
+
 // Points XDG_DATA_HOME and XDG_CONFIG_HOME at folders of a fresh temporary one for as long as it
 // lives; then removes it with all it holds, and puts back those variables and HOME as they were.
 class ScratchHome {
@@ -38,11 +45,7 @@ class ScratchHome {
         }
     }
 
-    // Keeps the mark a player leaves once through the guide, so games start playing at once.
-    void markGuideSeen() const {
-        std::filesystem::create_directories(configFolder());
-        std::ofstream(configFolder() + "/guide") << "seen\n";
-    }
+    void markGuideSeen() const { ::markGuideSeen(root + "/config"); }
 
     std::string dataFolder() const { return root + "/data/zymora"; }
     std::string configFolder() const { return root + "/config/zymora"; }

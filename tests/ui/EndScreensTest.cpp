@@ -1,4 +1,5 @@
 #include "storage/XdgFolders.hpp"
+#include "support/Files.hpp"
 #include "support/WorldFixture.hpp"
 #include "ui/Hud.hpp"
 
@@ -194,10 +195,7 @@ void keepBestOnDisk(std::optional<int> best) {
 }
 
 std::string keptBestOnDisk() {
-    std::ifstream in(keptBestPath());
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return readFile(keptBestPath());
 }
 
 // Pixels of the "New best!" gold below the end images' panel.

@@ -2,6 +2,7 @@
 // its mark kept once the player has been through it.
 #include "ui/Guide.hpp"
 #include "storage/XdgFolders.hpp"
+#include "support/Files.hpp"
 #include "support/OtherClient.hpp"
 #include "support/ScratchHome.hpp"
 #include "support/WorldClockState.hpp"
@@ -187,8 +188,7 @@ TEST_F(GuideTest, TheButtonOpensItOverAnyStateAtItsFirstPageAndClosingItPlaysOn)
 }
 
 std::string markOnDisk() {
-    std::ifstream in(*gameConfigFolder() + "/guide");
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return readFile(*gameConfigFolder() + "/guide");
 }
 
 TEST_F(GuideTest, AFirstRunOpensOnTheFirstPageAndGoingThroughItKeepsTheMarkForLaterStarts) {

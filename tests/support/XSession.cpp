@@ -1,4 +1,4 @@
-#include "XSession.hpp"
+#include "support/XSession.hpp"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>

@@ -1,6 +1,6 @@
-#include "SoundServer.hpp"
+#include "support/SoundServer.hpp"
 
-#include "Launch.hpp"
+#include "support/Launch.hpp"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,14 +26,14 @@ SoundServer::SoundServer(double seconds) {
     const std::map<std::string, std::optional<std::string>> environment{
         {"XDG_RUNTIME_DIR", runtime}, {"HOME", runtime}};
     // -n: none of the machine's own configuration; only a socket to talk to and the null sink.
-    server = launch({"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1",
-                     "--disable-shm=yes", "-L", "module-native-protocol-unix", "-L",
-                     std::string("module-null-sink sink_name=") + sinkName},
-                    environment);
+    server = launch(ChildProgram({"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1",
+                                  "--disable-shm=yes", "-L", "module-native-protocol-unix", "-L",
+                                  std::string("module-null-sink sink_name=") + sinkName},
+                                 environment));
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (!answering && std::chrono::steady_clock::now() < deadline) {
         const pid_t setDefault =
-            launch({"pactl", "set-default-sink", sinkName}, clientEnvironment());
+            launch(ChildProgram({"pactl", "set-default-sink", sinkName}, clientEnvironment()));
         int status = 0;
         waitpid(setDefault, &status, 0);
         answering = WIFEXITED(status) && WEXITSTATUS(status) == 0;
@@ -60,9 +60,11 @@ std::map<std::string, std::optional<std::string>> SoundServer::clientEnvironment
 
 void SoundServer::startRecording() {
     stopLaunched(recorder);
-    recorder = launch({"parec", "-d", std::string(sinkName) + ".monitor", "--format=s16le",
-                       "--rate=44100", "--channels=2", "--raw", "--latency-msec=20"},
-                      clientEnvironment(), runtime + "/recording.raw");
+    ChildProgram parec({"parec", "-d", std::string(sinkName) + ".monitor", "--format=s16le",
+                        "--rate=44100", "--channels=2", "--raw", "--latency-msec=20"},
+                       clientEnvironment());
+    parec.outputFile = runtime + "/recording.raw";
+    recorder = launch(parec);
     // parec takes a moment to connect: what plays before its first samples arrive is lost. The
     // monitor sends silence as samples too, so the file grows as soon as it records.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);

@@ -1,4 +1,4 @@
-#include "ScreenReading.hpp"
+#include "support/ScreenReading.hpp"
 
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/Graphics/Text.hpp>

@@ -7,7 +7,7 @@
 #include <string>
 
 // The real game binary as a child process, started in a folder of the test's choosing with its
-// stderr kept in a file.
+// stderr kept in a file. It dies with the test.
 class GameProcess {
   public:
     // environment: variables to set (a value) or to remove (no value) for the child.
@@ -34,5 +34,3 @@ class GameProcess {
     int status = 0;
     double cpu = 0;
 };
-
-std::string readFile(const std::string& path);

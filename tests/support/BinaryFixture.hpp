@@ -2,8 +2,9 @@
 
 // What every test of the real binary shares: scratch files, screenshots, and a fixture that
 // starts the game and waits for its window and its field.
-#include "GameProcess.hpp"
-#include "XSession.hpp"
+#include "support/Files.hpp"
+#include "support/GameProcess.hpp"
+#include "support/XSession.hpp"
 
 #include <SFML/System/Clock.hpp>
 #include <SFML/System/Sleep.hpp>
@@ -27,38 +28,10 @@ inline std::string screenshotPath(const std::string& name) {
     return std::string(ZYMORA_SCREENSHOTS) + "/" + name + ".png";
 }
 
-inline std::string scratchFile(const std::string& name) {
-    return (fs::temp_directory_path() / ("zymora-e2e-" + std::to_string(getpid()) + "-" + name))
-        .string();
-}
-
-// A file in the temporary folder that goes when the test ends, passed or failed.
-struct ScratchFile {
-    explicit ScratchFile(const std::string& name) : path(scratchFile(name)) {}
-    ScratchFile(const ScratchFile&) = delete;
-    ScratchFile& operator=(const ScratchFile&) = delete;
-    ~ScratchFile() { std::remove(path.c_str()); }
-
-    const std::string path;
-};
-
-// A folder in the temporary folder that goes, with all it holds, when the test ends.
-struct ScratchFolder {
-    explicit ScratchFolder(const std::string& name) : path(scratchFile(name)) {
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    ~ScratchFolder() { fs::remove_all(path); }
-
-    const std::string path;
-};
-
 // A folder holding only the named parts of the game's files, for runs where something is missing.
 class PartialInstall {
   public:
-    explicit PartialInstall(const std::vector<std::string>& parts) : root(scratchFile("install")) {
+    explicit PartialInstall(const std::vector<std::string>& parts) : root(scratchPath("install")) {
         fs::remove_all(root);
         for (const std::string& part : parts) {
             const fs::path target = fs::path(root) / part;

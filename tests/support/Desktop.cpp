@@ -1,6 +1,6 @@
-#include "Desktop.hpp"
+#include "support/Desktop.hpp"
 
-#include "Launch.hpp"
+#include "support/Launch.hpp"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -50,9 +50,10 @@ Desktop::Desktop(unsigned width, unsigned height, double seconds) {
     }
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
     const std::string fd = std::to_string(ready[1]);
-    server =
-        launch({"Xvfb", "-displayfd", fd, "-screen", "0", screen, "-nolisten", "tcp", "-noreset"},
-               {}, "", ready[1]);
+    ChildProgram xvfb(
+        {"Xvfb", "-displayfd", fd, "-screen", "0", screen, "-nolisten", "tcp", "-noreset"});
+    xvfb.keepOpen = ready[1];
+    server = launch(xvfb);
     close(ready[1]);
     std::string number;
     for (char c = 0; read(ready[0], &c, 1) == 1 && c != '\n';) {
@@ -64,7 +65,7 @@ Desktop::Desktop(unsigned width, unsigned height, double seconds) {
     }
     name = ":" + number;
 
-    windowManager = launch({"openbox", "--sm-disable"}, {{"DISPLAY", name}});
+    windowManager = launch(ChildProgram({"openbox", "--sm-disable"}, {{"DISPLAY", name}}));
     while (!(managed = windowManagerRunning(name)) && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
