@@ -19,12 +19,10 @@ const sf::Color quietInk(170, 200, 210);
 constexpr unsigned titlePx = 40;
 constexpr unsigned headingPx = 28;
 constexpr unsigned linePx = 22;
-constexpr unsigned captionPx = 20;
 
 constexpr float middleX = 683.f; // the field's, and the panel's
 constexpr float firstLineY = 540.f;
 constexpr float lineSpacing = 36.f;
-constexpr float footerY = 690.f;
 
 struct PageWords {
     const char* heading;
@@ -92,7 +90,7 @@ class Page {
     }
 
     void caption(const std::string& words, sf::Vector2f at, Align align = Align::Centre) {
-        text(words, captionPx, quietInk, at, align);
+        text(words, guideCaptionPx, quietInk, at, align);
     }
 
     // The mouse pointer's arrow with its tip at tip.
@@ -147,7 +145,7 @@ void drawTheGoal(Page& page) {
     page.image(key::lifeBoss, bar);
     page.fill({bar.x + 2.f, bar.y + 2.f, 45.f, 10.f}, sf::Color::Red);
     const sf::Vector2f centre = boss + sf::Vector2f(148.f, 155.f);
-    constexpr int shown = 12;
+    constexpr int shown = 20; // as many as it takes
     for (int i = 0; i < shown; ++i) {
         const float angle = 6.2831853f * (static_cast<float>(i) + 0.5f) / shown;
         const sf::Vector2f middle =
@@ -169,7 +167,7 @@ void drawMoving(Page& page) {
     page.image(key::glucose3, {734.f, 310.f});
     page.pointer(pointer);
     // A fifth of the way from the cell's corner to the pointer, as the game prices it.
-    page.text("cost 114", captionPx, sf::Color::White, pointer + sf::Vector2f(24.f, 0.f),
+    page.text("cost 114", guideCaptionPx, sf::Color::White, pointer + sf::Vector2f(24.f, 0.f),
               Page::Align::Left);
     page.caption("1. click a cell", {324.f, 380.f});
     page.caption("2. click where it goes", {862.f, 370.f});
@@ -240,9 +238,9 @@ std::vector<GuideItem> layOutGuidePage(const ResourceManager& registry, const sf
     }
     const bool last = page + 1 == guidePageCount;
     layout.caption(last ? "Click to play" : "Click for the next page",
-                   {guidePanel.left + 24.f, footerY}, Page::Align::Left);
-    layout.text(std::to_string(page + 1) + " / " + std::to_string(guidePageCount), captionPx, ink,
-                {guidePanel.left + guidePanel.width - 24.f, footerY}, Page::Align::Right);
+                   {guidePanel.left + 24.f, guidePagePlace.y}, Page::Align::Left);
+    layout.text(std::to_string(page + 1) + " / " + std::to_string(guidePageCount), guideCaptionPx,
+                ink, guidePagePlace, Page::Align::Right);
     return std::move(layout.items);
 }
 

@@ -22,6 +22,10 @@ constexpr int guidePageCount = 4;
 // buttons along the top of the field uncovered.
 inline const sf::FloatRect guidePanel{183.f, 58.f, 1000.f, 680.f};
 
+// Where a page says where it stands, "2 / 4", in the captions' size: the text's right end and top.
+inline const sf::Vector2f guidePagePlace{guidePanel.left + guidePanel.width - 24.f, 690.f};
+constexpr unsigned guideCaptionPx = 20;
+
 // No text of the guide is set smaller than this (character size, in the field's pixels), so it
 // stays readable on the smallest window the field is fitted into.
 constexpr unsigned guideSmallestTextPx = 18;

@@ -11,65 +11,6 @@
 
 namespace {
 
-constexpr float fieldWidth = 1366, fieldHeight = 768;
-
-bool black(const sf::Color& c) {
-    return c.r == 0 && c.g == 0 && c.b == 0;
-}
-
-// Where the field shows in a capture: the span of pixels that are not the bars' plain black,
-// along rows and columns through the window.
-std::optional<sf::IntRect> fieldIn(const sf::Image& shot) {
-    const int w = static_cast<int>(shot.getSize().x), h = static_cast<int>(shot.getSize().y);
-    if (w == 0 || h == 0) {
-        return std::nullopt;
-    }
-    int left = w, right = -1, top = h, bottom = -1;
-    for (const int row : {h / 4, h / 2, 3 * h / 4}) {
-        for (int x = 0; x < w; ++x) {
-            if (!black(shot.getPixel(x, row))) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
-        }
-    }
-    for (const int column : {w / 4, w / 2, 3 * w / 4}) {
-        for (int y = 0; y < h; ++y) {
-            if (!black(shot.getPixel(column, y))) {
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-        }
-    }
-    if (right < left || bottom < top) {
-        return std::nullopt;
-    }
-    return sf::IntRect(left, top, right - left + 1, bottom - top + 1);
-}
-
-// The field fills the window along one axis, has its own shape within a pixel, and is centred.
-bool fitted(const sf::Image& shot) {
-    const std::optional<sf::IntRect> field = fieldIn(shot);
-    if (!field) {
-        return false;
-    }
-    const int w = static_cast<int>(shot.getSize().x), h = static_cast<int>(shot.getSize().y);
-    const int rightBar = w - field->left - field->width, bottomBar = h - field->top - field->height;
-    const bool fillsAnAxis =
-        (field->left == 0 && rightBar == 0) || (field->top == 0 && bottomBar == 0);
-    const float shape = static_cast<float>(field->width) / static_cast<float>(field->height);
-    const float ownShape = fieldWidth / fieldHeight;
-    return fillsAnAxis &&
-           std::abs(shape - ownShape) < ownShape * 2 / static_cast<float>(field->height) &&
-           std::abs(field->left - rightBar) <= 1 && std::abs(field->top - bottomBar) <= 1;
-}
-
-// The field's point p as it shows in the capture.
-sf::Vector2i onScreen(const sf::IntRect& field, sf::Vector2f p) {
-    return {field.left + static_cast<int>(p.x * static_cast<float>(field.width) / fieldWidth),
-            field.top + static_cast<int>(p.y * static_cast<float>(field.height) / fieldHeight)};
-}
-
 bool near(const sf::Color& a, const sf::Color& b, int tolerance) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
            std::abs(a.b - b.b) <= tolerance;
@@ -181,13 +122,13 @@ void FittedField::play(const char* what, unsigned screenWidth, unsigned screenHe
     const sf::Image& shot = *seen;
     shot.saveToFile(screenshotPath(screenshotName));
     const sf::IntRect field = *fieldIn(shot);
-    const float scale = static_cast<float>(field.width) / fieldWidth;
+    const float scale = static_cast<float>(field.width) / fieldWidthPx;
     std::cout << what << ": window " << shot.getSize().x << 'x' << shot.getSize().y << ", field "
               << field.width << 'x' << field.height << " at " << field.left << ',' << field.top
               << '\n';
 
     // All four edges of the field show its image, 3 px in.
-    const float r = fieldWidth - 4, b = fieldHeight - 4;
+    const float r = fieldWidthPx - 4, b = fieldHeightPx - 4;
     EXPECT_GT(edgeShowing(shot, field, background, {3, 3}, {r, 3}), 0.8) << "top edge";
     EXPECT_GT(edgeShowing(shot, field, background, {3, b}, {r, b}), 0.8) << "bottom edge";
     EXPECT_GT(edgeShowing(shot, field, background, {3, 3}, {3, b}), 0.8) << "left edge";

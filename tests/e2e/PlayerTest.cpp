@@ -212,7 +212,22 @@ TEST_F(Player, SelectsSendsOpensTheMenuRunsOutOfAtpAndStartsAgain) {
     }
     EXPECT_TRUE(menuSeen);
     ASSERT_TRUE(lost) << "ATP never ran out";
-    look("player-game-over");
+
+    // The score is the play-through's result: behind the game-over image it stands still.
+    const sf::Image lostShot = look("player-game-over");
+    sf::sleep(sf::seconds(1)); // not a wait: the span over which the score may not change
+    const sf::Image aSecondLater = look();
+    const sf::IntRect scoreCorner(1250, 10, 116, 30);
+    // White text under the game-over veil, which is thin at the edges but tinted.
+    const auto white = [](const sf::Color& c) { return c.r > 120 && c.g > 120 && c.b > 120; };
+    EXPECT_GT(countIn(lostShot, scoreCorner, white), 20) << "no score at the top right";
+    int changed = 0;
+    for (int y = scoreCorner.top; y < scoreCorner.top + scoreCorner.height; ++y) {
+        for (int x = scoreCorner.left; x < scoreCorner.left + scoreCorner.width; ++x) {
+            changed += lostShot.getPixel(x, y) != aSecondLater.getPixel(x, y);
+        }
+    }
+    EXPECT_EQ(changed, 0) << "the score moved on after the game was lost";
 
     // A right click on the game-over image starts a fresh play-through in a new window.
     const std::vector<unsigned long> windowsBefore = x.windowsTitled("Zymora");

@@ -2,6 +2,7 @@
 
 // What every test of the real binary shares: scratch files, screenshots, and a fixture that
 // starts the game and waits for its window and its field.
+#include "support/Desktop.hpp"
 #include "support/Files.hpp"
 #include "support/GameProcess.hpp"
 #include "support/XSession.hpp"
@@ -74,6 +75,18 @@ class ZymoraBinary : public ::testing::Test {
         const std::vector<unsigned long> before = x.windowsTitled("Zymora");
         game.emplace(binary, folder, errors, environment);
         return x.waitForNewWindow("Zymora", before, windowWaitSeconds);
+    }
+
+    // Starts the game on a desktop of the test's own, with environment besides its display, and
+    // waits for its window there.
+    static std::optional<unsigned long>
+    startGameOn(const Desktop& desktop, XSession& screen, std::optional<GameProcess>& game,
+                const std::string& errors,
+                std::map<std::string, std::optional<std::string>> environment = {}) {
+        const std::vector<unsigned long> before = screen.windowsTitled("Zymora");
+        environment["DISPLAY"] = desktop.display();
+        game.emplace(ZYMORA_BINARY, ZYMORA_ROOT, errors, environment);
+        return screen.waitForNewWindow("Zymora", before, windowWaitSeconds);
     }
 
     // Waits until the window shows the field, which the game draws only once its set-up is

@@ -104,46 +104,131 @@ Sighting findImage(const sf::Image& shot, const sf::Image& image) {
     return best;
 }
 
-std::optional<int> readNumber(const sf::Image& shot, const sf::Font& font, unsigned characterSize,
-                              const std::string& label, sf::Vector2f position, int from, int to,
-                              float scale) {
-    // Drawn as far off the whole pixel as the text stands on the shot, so its glyphs are sampled
-    // as the game's were.
-    const sf::Vector2i corner(static_cast<int>(std::floor(position.x)),
-                              static_cast<int>(std::floor(position.y)));
-    const sf::Vector2f offset = position - sf::Vector2f(corner);
+namespace {
+// How well each text, drawn white in font at characterSize with its corner at its position,
+// matches the bright pixels of the shot: of the pixels bright in either, the share bright in both,
+// at the best of the pixel shifts a scaled text's rounding allows.
+std::vector<double> textOverlaps(const sf::Image& shot, const sf::Font& font,
+                                 unsigned characterSize, const std::vector<PlacedText>& texts,
+                                 float scale) {
     const auto scaled = [scale](unsigned length) {
         return static_cast<unsigned>(static_cast<float>(length) * scale + 0.5f);
     };
     const unsigned width = scaled(characterSize * 12), height = scaled(characterSize * 2);
+    std::vector<double> overlaps(texts.size(), 0.0);
     sf::RenderTexture canvas;
     if (!canvas.create(width, height)) {
-        return std::nullopt;
+        return overlaps;
     }
     // A scaled text starts between pixels: a pixel either way may match it better.
     const int slack = scale == 1 ? 0 : 1;
-    std::optional<int> best;
-    // Of the bright pixels, the share in both. A scaled text differs from its reference in the
-    // filtering of its glyph edges, which moves a few pixels across the brightness line.
-    double bestOverlap = scale == 1 ? 0.8 : 0.6;
-    for (int n = from; n <= to; ++n) {
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        // Drawn as far off the whole pixel as the text stands on the shot, so its glyphs are
+        // sampled as the game's were.
+        const sf::Vector2f position = texts[i].position;
+        const sf::Vector2i corner(static_cast<int>(std::floor(position.x)),
+                                  static_cast<int>(std::floor(position.y)));
+        const std::string& words = texts[i].words;
         canvas.clear(sf::Color::Black);
-        sf::Text text(label + std::to_string(n), font, characterSize);
+        sf::Text text(sf::String::fromUtf8(words.begin(), words.end()), font, characterSize);
         text.setScale(scale, scale);
-        text.setPosition(offset);
+        text.setPosition(position - sf::Vector2f(corner));
         canvas.draw(text);
         canvas.display();
         const sf::Image drawn = canvas.getTexture().copyToImage();
         for (int dy = -slack; dy <= slack; ++dy) {
             for (int dx = -slack; dx <= slack; ++dx) {
-                const double overlap =
-                    brightOverlap(shot, drawn, corner + sf::Vector2i(dx, dy), width, height);
-                if (overlap > bestOverlap) {
-                    bestOverlap = overlap;
-                    best = n;
-                }
+                overlaps[i] =
+                    std::max(overlaps[i], brightOverlap(shot, drawn, corner + sf::Vector2i(dx, dy),
+                                                        width, height));
             }
         }
     }
+    return overlaps;
+}
+
+// The overlap from which a text counts as shown. A scaled text differs from its reference in the
+// filtering of its glyph edges, which moves a few pixels across the brightness line.
+double shownFrom(float scale) {
+    return scale == 1 ? 0.8 : 0.6;
+}
+
+bool black(const sf::Color& c) {
+    return c.r == 0 && c.g == 0 && c.b == 0;
+}
+} // namespace
+
+std::optional<sf::IntRect> fieldIn(const sf::Image& shot) {
+    const int w = static_cast<int>(shot.getSize().x), h = static_cast<int>(shot.getSize().y);
+    if (w == 0 || h == 0) {
+        return std::nullopt;
+    }
+    int left = w, right = -1, top = h, bottom = -1;
+    for (const int row : {h / 4, h / 2, 3 * h / 4}) {
+        for (int x = 0; x < w; ++x) {
+            if (!black(shot.getPixel(x, row))) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    for (const int column : {w / 4, w / 2, 3 * w / 4}) {
+        for (int y = 0; y < h; ++y) {
+            if (!black(shot.getPixel(column, y))) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    if (right < left || bottom < top) {
+        return std::nullopt;
+    }
+    return sf::IntRect(left, top, right - left + 1, bottom - top + 1);
+}
+
+bool fitted(const sf::Image& shot) {
+    const std::optional<sf::IntRect> field = fieldIn(shot);
+    if (!field) {
+        return false;
+    }
+    const int w = static_cast<int>(shot.getSize().x), h = static_cast<int>(shot.getSize().y);
+    const int rightBar = w - field->left - field->width, bottomBar = h - field->top - field->height;
+    const bool fillsAnAxis =
+        (field->left == 0 && rightBar == 0) || (field->top == 0 && bottomBar == 0);
+    const float shape = static_cast<float>(field->width) / static_cast<float>(field->height);
+    const float ownShape = fieldWidthPx / fieldHeightPx;
+    return fillsAnAxis &&
+           std::abs(shape - ownShape) < ownShape * 2 / static_cast<float>(field->height) &&
+           std::abs(field->left - rightBar) <= 1 && std::abs(field->top - bottomBar) <= 1;
+}
+
+sf::Vector2i onScreen(const sf::IntRect& field, sf::Vector2f p) {
+    return {field.left + static_cast<int>(p.x * static_cast<float>(field.width) / fieldWidthPx),
+            field.top + static_cast<int>(p.y * static_cast<float>(field.height) / fieldHeightPx)};
+}
+
+std::optional<std::size_t> bestText(const sf::Image& shot, const sf::Font& font,
+                                    unsigned characterSize, const std::vector<PlacedText>& texts,
+                                    float scale) {
+    const std::vector<double> overlaps = textOverlaps(shot, font, characterSize, texts, scale);
+    std::optional<std::size_t> best;
+    double bestOverlap = shownFrom(scale);
+    for (std::size_t i = 0; i < overlaps.size(); ++i) {
+        if (overlaps[i] > bestOverlap) {
+            bestOverlap = overlaps[i];
+            best = i;
+        }
+    }
     return best;
+}
+
+std::optional<int> readNumber(const sf::Image& shot, const sf::Font& font, unsigned characterSize,
+                              const std::string& label, sf::Vector2f position, int from, int to,
+                              float scale) {
+    std::vector<PlacedText> texts;
+    for (int n = from; n <= to; ++n) {
+        texts.push_back({label + std::to_string(n), position});
+    }
+    const std::optional<std::size_t> best = bestText(shot, font, characterSize, texts, scale);
+    return best ? std::optional<int>(from + static_cast<int>(*best)) : std::nullopt;
 }

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The share of the image's fully opaque pixels (a sample of them) that the shot shows unchanged,
 // within a small tolerance, with the image's corner at corner. Pixels off the shot count as
@@ -31,6 +32,34 @@ Sighting findImage(const sf::Image& shot, const sf::Image& image);
 std::optional<int> readNumber(const sf::Image& shot, const sf::Font& font, unsigned characterSize,
                               const std::string& label, sf::Vector2f position, int from, int to,
                               float scale = 1);
+
+struct PlacedText {
+    std::string words;     // UTF-8
+    sf::Vector2f position; // its corner on the shot, which may lie between pixels
+};
+// Of the texts, the one that, drawn white in font at characterSize, best matches the bright pixels
+// of the shot; nothing when none matches well. scale as for readNumber.
+std::optional<std::size_t> bestText(const sf::Image& shot, const sf::Font& font,
+                                    unsigned characterSize, const std::vector<PlacedText>& texts,
+                                    float scale = 1);
+
+// The field's own size, in the game's pixels.
+inline constexpr float fieldWidthPx = 1366, fieldHeightPx = 768;
+
+// Where the field shows in a capture of the game's window: the span of pixels that are not the
+// bars' plain black, along rows and columns through the window.
+std::optional<sf::IntRect> fieldIn(const sf::Image& shot);
+
+// The field fills the window along one axis, has its own shape within a pixel, and is centred.
+bool fitted(const sf::Image& shot);
+
+// The field's point p as it shows in a capture where the field stands at field.
+sf::Vector2i onScreen(const sf::IntRect& field, sf::Vector2f p);
+
+// The size on screen of one of the field's pixels.
+inline float scaleOf(const sf::IntRect& field) {
+    return static_cast<float>(field.width) / fieldWidthPx;
+}
 
 // The colours that tell the game's things apart on any background of the field.
 inline bool cellGreen(const sf::Color& c) {

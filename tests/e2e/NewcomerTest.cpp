@@ -1,0 +1,172 @@
+// The real binary as a newcomer meets it, under a real window manager: the first start teaches the
+// game page by page over a world that stands still, later starts play at once, and the "?" button
+// brings the guide back over a running game.
+#include "support/BinaryFixture.hpp"
+#include "support/ScreenReading.hpp"
+#include "ui/Guide.hpp"
+
+#include <SFML/Graphics/Text.hpp>
+
+#include <cmath>
+
+namespace {
+
+// The sampled pixels where two shots of one size differ.
+int differing(const sf::Image& a, const sf::Image& b, sf::IntRect area) {
+    int count = 0;
+    for (int y = area.top; y < area.top + area.height; y += 2) {
+        for (int x = area.left; x < area.left + area.width; x += 2) {
+            count += a.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y)) !=
+                     b.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y));
+        }
+    }
+    return count;
+}
+
+class Newcomer : public ZymoraBinary {
+  protected:
+    void SetUp() override {
+        // Its own desktops: the fixture's connection to $DISPLAY is not needed.
+        ASSERT_TRUE(font.loadFromFile(std::string(ZYMORA_ROOT) + "/font/trebuc.ttf"));
+    }
+
+    // The guide's page the shot shows, as it says at the panel's foot ("2 / 4"), or 0 for none.
+    int pageShown(const sf::Image& shot) const {
+        const std::optional<sf::IntRect> field = fieldIn(shot);
+        if (!field) {
+            return 0;
+        }
+        const float scale = scaleOf(*field);
+        std::vector<PlacedText> places;
+        for (int page = 1; page <= guidePageCount; ++page) {
+            const std::string words = std::to_string(page) + " / " + std::to_string(guidePageCount);
+            const sf::FloatRect bounds = sf::Text(words, font, guideCaptionPx).getLocalBounds();
+            const sf::Vector2f corner(std::round(guidePagePlace.x - bounds.left - bounds.width),
+                                      guidePagePlace.y);
+            places.push_back({words,
+                              {static_cast<float>(field->left) + corner.x * scale,
+                               static_cast<float>(field->top) + corner.y * scale}});
+        }
+        if (const std::optional<std::size_t> page =
+                bestText(shot, font, guideCaptionPx, places, scale)) {
+            return static_cast<int>(*page) + 1;
+        }
+        return 0;
+    }
+
+    // The corners where the score and the ATP stand, in a shot of the field at its own size.
+    static sf::IntRect scoreCorner() { return {1250, 10, 116, 30}; }
+    static sf::IntRect atpCorner() { return {10, 730, 150, 30}; }
+
+    // Waits for the page, saying which it waited for; the shot that shows it.
+    sf::Image waitForPage(XSession& screen, unsigned long window, int page) {
+        const std::optional<sf::Image> shot =
+            waitForLookOn(screen, window, [&](const sf::Image& s) { return pageShown(s) == page; });
+        if (!shot) {
+            ADD_FAILURE() << "waited for the guide's page " << page << " / " << guidePageCount;
+            return screen.capture(window);
+        }
+        return *shot;
+    }
+
+    // Waits until the score moves on, as it does only while the world runs.
+    bool scoreMoves(XSession& screen, unsigned long window) {
+        sf::Image previous = screen.capture(window);
+        return waitForLookOn(screen, window,
+                             [&](const sf::Image& s) {
+                                 const bool moved = s.getSize() == previous.getSize() &&
+                                                    differing(s, previous, scoreCorner()) > 0;
+                                 previous = s;
+                                 return moved;
+                             })
+            .has_value();
+    }
+
+    sf::Font font;
+};
+
+TEST_F(Newcomer, TheFirstStartTeachesTheGameOverAStillWorldAndLaterStartsPlayAtOnce) {
+    const Desktop desktop(1920, 1080);
+    ASSERT_TRUE(desktop.ready()) << "Xvfb and openbox did not come up";
+    XSession screen(desktop.display());
+    const ScratchFolder config("config");
+    const ScratchFile errors("stderr");
+    const std::map<std::string, std::optional<std::string>> fresh{{"XDG_CONFIG_HOME", config.path}};
+    std::optional<GameProcess> game;
+    std::optional<unsigned long> window = startGameOn(desktop, screen, game, errors.path, fresh);
+    ASSERT_TRUE(window.has_value()) << readFile(errors.path);
+    ASSERT_EQ(screen.windowSize(*window), sf::Vector2u(1366, 768));
+
+    // The first page at once, over a world that stands still: not even the score moves.
+    sf::Image shot = waitForPage(screen, *window, 1);
+    shot.saveToFile(screenshotPath("guide-page-1-1366x768"));
+    sf::sleep(sf::seconds(1)); // not a wait: the span over which nothing may change
+    const sf::Image aSecondLater = screen.capture(*window);
+    EXPECT_EQ(differing(shot, aSecondLater, scoreCorner()), 0) << "the score moved";
+    EXPECT_EQ(differing(shot, aSecondLater, atpCorner()), 0) << "the ATP moved";
+
+    // Each left click shows the next page; the last one closes the guide and play goes on.
+    for (int page = 2; page <= guidePageCount; ++page) {
+        screen.pointTo(*window, 683, 400);
+        screen.click(1);
+        waitForPage(screen, *window, page)
+            .saveToFile(screenshotPath("guide-page-" + std::to_string(page) + "-1366x768"));
+    }
+    EXPECT_EQ(readFile(config.path + "/zymora/guide"), "") << "kept before the guide closed";
+    screen.click(1);
+    EXPECT_TRUE(waitForLookOn(screen, *window, [&](const sf::Image& s) {
+        return pageShown(s) == 0;
+    })) << "waited for the guide to close";
+    EXPECT_TRUE(scoreMoves(screen, *window)) << "waited for the score to move on";
+    EXPECT_EQ(readFile(config.path + "/zymora/guide"), "seen\n");
+    screen.requestClose(*window);
+    ASSERT_EQ(game->waitForExit(5.0), std::optional<int>(0)) << readFile(errors.path);
+
+    // A later start with the same folder plays at once.
+    window = startGameOn(desktop, screen, game, errors.path, fresh);
+    ASSERT_TRUE(window.has_value()) << readFile(errors.path);
+    EXPECT_TRUE(scoreMoves(screen, *window)) << "waited for the score to move on";
+    EXPECT_EQ(pageShown(screen.capture(*window)), 0) << "the guide showed again";
+
+    // The "?" button brings the guide back at its first page, and the world stands still again.
+    screen.pointTo(*window, 72, 24);
+    screen.click(1);
+    shot = waitForPage(screen, *window, 1);
+    sf::sleep(sf::seconds(1)); // not a wait: the span over which nothing may change
+    EXPECT_EQ(differing(shot, screen.capture(*window), scoreCorner()), 0) << "the score moved";
+    screen.click(1); // the same button closes it
+    EXPECT_TRUE(scoreMoves(screen, *window)) << "waited for the score to move on";
+
+    screen.requestClose(*window);
+    EXPECT_EQ(game->waitForExit(5.0), std::optional<int>(0)) << readFile(errors.path);
+    EXPECT_EQ(readFile(errors.path).find("zymora:"), std::string::npos) << readFile(errors.path);
+}
+
+TEST_F(Newcomer, EveryPageReadsOnTheSmallestWindowTheFieldIsFittedInto) {
+    const Desktop desktop(1280, 720);
+    ASSERT_TRUE(desktop.ready()) << "Xvfb and openbox did not come up";
+    XSession screen(desktop.display());
+    const ScratchFolder config("config");
+    const ScratchFile errors("stderr");
+    std::optional<GameProcess> game;
+    const std::optional<unsigned long> window =
+        startGameOn(desktop, screen, game, errors.path, {{"XDG_CONFIG_HOME", config.path}});
+    ASSERT_TRUE(window.has_value()) << readFile(errors.path);
+    for (int page = 1; page <= guidePageCount; ++page) {
+        if (page > 1) {
+            screen.pointTo(*window, 569, 320);
+            screen.click(1);
+        }
+        const sf::Image shot = waitForPage(screen, *window, page);
+        EXPECT_EQ(shot.getSize(), sf::Vector2u(1138, 640));
+        shot.saveToFile(screenshotPath("guide-page-" + std::to_string(page) + "-1138x640"));
+    }
+    screen.click(1);
+    EXPECT_TRUE(waitForLookOn(screen, *window, [&](const sf::Image& s) {
+        return pageShown(s) == 0;
+    })) << "waited for the guide to close";
+    screen.requestClose(*window);
+    EXPECT_EQ(game->waitForExit(5.0), std::optional<int>(0)) << readFile(errors.path);
+}
+
+} // namespace
