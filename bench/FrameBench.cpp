@@ -72,6 +72,7 @@ bool startGame(Game& game, benchmark::State& state, unsigned frameLimit = 0) {
         return false;
     }
     game.window.setFramerateLimit(frameLimit);
+    game.guidePage.reset(); // a first run on this machine would open the guide and stand still
     return true;
 }
 
