@@ -222,6 +222,39 @@ void BM_IdleAgainstBare(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleAgainstBare)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The game at start in its real loop, paced at 60 frames a second: a few seconds playing, then as
+// long paused, one after the other, and the process's CPU per second of each. Paused, the world
+// stands still and the loop shows its still picture only a few times a second, so it should cost
+// a tenth of playing at most.
+void BM_PausedAgainstPlaying(benchmark::State& state) {
+    Game game;
+    if (!startGame(game, state, frameRateLimit)) {
+        return;
+    }
+    constexpr double spanMs = 2000;
+    sf::Clock frameClock;
+    double frameTime = 0;
+    const auto loopFor = [&](double ms) {
+        for (const double start = wallMs(); wallMs() - start < ms;) {
+            holdTheWorld(game);
+            frameTime = game.runOneTurn(frameTime, frameClock);
+        }
+    };
+    Stopwatch playing, paused;
+    for (auto _ : state) {
+        game.paused = false;
+        playing.time([&] { loopFor(spanMs); });
+        game.paused = true;
+        paused.time([&] { loopFor(spanMs); });
+    }
+    const double playingShare = playing.cpu / playing.wall, pausedShare = paused.cpu / paused.wall;
+    state.counters["playing_cpu_ms_per_s"] = playingShare * 1000.0;
+    state.counters["paused_cpu_ms_per_s"] = pausedShare * 1000.0;
+    state.counters["cpu_ratio"] = pausedShare / playingShare;
+    endGame(game);
+}
+BENCHMARK(BM_PausedAgainstPlaying)->Iterations(2)->Unit(benchmark::kMillisecond);
+
 // The field left to fill, as it does while nobody plays: 1,000 nutrients more at a time, each
 // batch drawn for a second, and the resident memory after each. The growth per 1,000 should be
 // the nutrients' own size, not anything the renderer keeps per draw.

@@ -4,17 +4,16 @@
 # not root.
 set -euo pipefail
 
-play_packages=(cmake ninja-build g++ libsfml-dev libopenal-dev libfreetype-dev)
+play_packages=(cmake ninja-build g++ libsfml-dev libopenal-dev libfreetype-dev libx11-dev)
 # The install and package tests validate the desktop files and the manual page, and build the .deb
-# and check it with lintian; clang builds the
-# fuzz target; the end-to-end tests play on a desktop with a real window manager and listen
-# through a real sound server.
-test_packages=("${play_packages[@]}" googletest libgtest-dev libbenchmark-dev libx11-dev
-               xvfb xauth xdotool openbox pulseaudio pulseaudio-utils desktop-file-utils
-               appstream dpkg-dev lintian man-db clang libclang-rt-14-dev)
+# and check it with lintian; clang builds the fuzz target; the end-to-end tests play on desktops
+# with real window managers (openbox, and GNOME's mutter on Xwayland in a D-Bus session of its
+# own) and listen through a real sound server.
+test_packages=("${play_packages[@]}" googletest libgtest-dev libbenchmark-dev
+               xvfb xauth xdotool openbox mutter xwayland dbus pulseaudio pulseaudio-utils
+               desktop-file-utils appstream dpkg-dev lintian man-db clang libclang-rt-14-dev)
 # The generator's fonts: Roboto Condensed is the game's, DejaVu Sans Bold sets the end images.
-asset_packages=(cmake ninja-build g++ libsfml-dev libopenal-dev libfreetype-dev
-                fonts-roboto-unhinted fonts-dejavu-core)
+asset_packages=("${play_packages[@]}" fonts-roboto-unhinted fonts-dejavu-core)
 
 case "${1:-}" in
   play) wanted=("${play_packages[@]}") ;;

@@ -13,6 +13,7 @@
 #include "ui/Guide.hpp"
 #include "ui/Hud.hpp"
 #include "ui/PauseVeil.hpp"
+#include "window/OpeningSize.hpp"
 #include "world/Colony.hpp"
 #include "world/NutrientField.hpp"
 #include "world/PlayerCommands.hpp"
@@ -40,16 +41,48 @@ bool Game::run() {
     sf::Clock frameClock; // made here so that the set-up's time does not count
     double frameTime = 0.0;
     while (window.isOpen()) {
-        frame(frameTime);
-        frameTime = frameTimeOf(frameClock.restart());
+        frameTime = runOneTurn(frameTime, frameClock);
     }
     return finish();
+}
+
+double Game::runOneTurn(double frameTime, sf::Clock& frameClock) {
+    frame(frameTime);
+    if (worldStandsStill()) {
+        restWhileStill();
+        frameClock.restart(); // the world stood still meanwhile: the rest is no frame time
+    }
+    return frameTimeOf(frameClock.restart());
+}
+
+void Game::restWhileStill() {
+    // Looked for often enough that a click answers at once and a picture the desktop lost (the
+    // window restored or uncovered) is back well within a quarter second; and drawn anyway once a
+    // second, for a desktop that loses a picture without saying so.
+    constexpr sf::Int32 lookEveryMs = 20;
+    constexpr sf::Int32 drawAnywayMs = 1000;
+    if (desktopWindow) {
+        desktopWindow->pictureLost(); // the frame just drawn has shown whatever was lost before
+    }
+    for (const sf::Clock resting; window.isOpen() && worldStandsStill() &&
+                                  resting.getElapsedTime().asMilliseconds() < drawAnywayMs;) {
+        sf::Event event;
+        if (window.pollEvent(event)) {
+            handleEvent(event); // the next frame shows what it changed
+            return;
+        }
+        if (desktopWindow && desktopWindow->pictureLost()) {
+            return;
+        }
+        sf::sleep(sf::milliseconds(lookEveryMs));
+    }
 }
 
 bool Game::start() {
     openWindow();
     if (!setUp()) {
         window.close();
+        desktopWindow.reset();
         return false;
     }
     return true;
@@ -57,12 +90,57 @@ bool Game::start() {
 
 void Game::openWindow() {
     const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
-    const sf::Vector2u size = openingWindowSize({desktop.width, desktop.height});
-    window.create(sf::VideoMode(size.x, size.y, 32), windowTitle, sf::Style::Default);
+    const sf::Vector2u desktopSize(desktop.width, desktop.height);
+    // As the player left it: at its size, fitted to today's desktop, and in its state.
+    const std::optional<KeptWindow> kept = loadKeptWindow(std::cerr);
+    normalSize = kept ? keptSizeOn(kept->size, desktopSize) : openingWindowSize(desktopSize);
+    window.create(sf::VideoMode(normalSize.x, normalSize.y, 32), windowTitle, sf::Style::Default);
     window.setFramerateLimit(frameRateLimit);
     setWindowIcon(window, iconFile);
+    desktopWindow = std::make_unique<DesktopWindow>(window);
+    if (kept && kept->state == WindowState::Fullscreen) {
+        setFullscreen(true);
+    } else if (kept && kept->state == WindowState::Maximised) {
+        desktopWindow->maximise();
+    }
     // A window manager may already have given the window another size than the one asked for.
     fitFieldInto(window.getSize());
+}
+
+void Game::closeWindow() {
+    if (desktopWindow && window.isOpen()) {
+        const WindowState state = desktopWindow->state();
+        keepWindow({state == WindowState::Normal ? window.getSize() : normalSize, state},
+                   std::cerr);
+    }
+    window.close();
+    desktopWindow.reset();
+}
+
+void Game::noteWindowState(sf::Vector2u size) {
+    if (!desktopWindow) {
+        return;
+    }
+    windowState = desktopWindow->state();
+    if (windowState == WindowState::Normal) {
+        normalSize = size;
+    }
+}
+
+void Game::toggleFullscreen() {
+    if (desktopWindow) {
+        setFullscreen(desktopWindow->state() != WindowState::Fullscreen);
+    }
+}
+
+void Game::setFullscreen(bool fullscreen) {
+    if (fullscreen && windowState == WindowState::Normal) {
+        normalSize = window.getSize(); // what leaving fullscreen gives back
+    }
+    desktopWindow->setFullscreen(fullscreen);
+    // The window manager answers with a resize, which says what came of it; the button shows
+    // what was asked meanwhile.
+    windowState = fullscreen ? WindowState::Fullscreen : WindowState::Normal;
 }
 
 void Game::fitFieldInto(sf::Vector2u windowSize) {
@@ -217,10 +295,20 @@ void Game::handleEvent(const sf::Event& event) {
     switch (event.type) {
     case sf::Event::Closed:
         closeRequested = true;
-        window.close(); // events still queued go with the window
+        closeWindow(); // events still queued go with the window
         break;
     case sf::Event::Resized:
         fitFieldInto({event.size.width, event.size.height});
+        noteWindowState({event.size.width, event.size.height});
+        break;
+    case sf::Event::KeyPressed:
+        // The desktop's own keys for a window, in every state: never a game command.
+        if (event.key.code == sf::Keyboard::F11) {
+            toggleFullscreen();
+        } else if (event.key.code == sf::Keyboard::Escape &&
+                   windowState == WindowState::Fullscreen) {
+            setFullscreen(false);
+        }
         break;
     case sf::Event::LostFocus:
         focusLostForMs = std::max(focusLostForMs, 0.0);
@@ -278,7 +366,7 @@ void Game::handlePress(const sf::Event::MouseButtonEvent& press) {
             orderOrSelect(*this);
         }
     } else if (press.button == sf::Mouse::Right && gameOver) {
-        window.close(); // the frame runs to its end; then a fresh play-through follows
+        closeWindow(); // the frame runs to its end; then a fresh play-through follows
     } else if (press.button == sf::Mouse::Right && !paused) {
         openCellMenu(*this);
     }
@@ -291,6 +379,9 @@ void Game::pressCornerButton(CornerButton button) {
         break;
     case CornerButton::Guide:
         openOrCloseGuide();
+        break;
+    case CornerButton::Fullscreen:
+        toggleFullscreen();
         break;
     }
 }
@@ -351,6 +442,7 @@ bool Game::finish() {
     canvas.useAtlas(nullptr);
     atlas.reset();
     registry.reset();
+    desktopWindow.reset();
     return gameOver && !closeRequested;
 }
 

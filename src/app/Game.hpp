@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/FieldView.hpp"
 #include "assets/Animation.hpp"
 #include "assets/ResourceManager.hpp"
 #include "audio/GameSounds.hpp"
@@ -10,6 +9,8 @@
 #include "ui/CornerButtons.hpp"
 #include "ui/HudTexts.hpp"
 #include "ui/TimedText.hpp"
+#include "window/DesktopWindow.hpp"
+#include "window/FieldView.hpp"
 #include "world/Boss.hpp"
 #include "world/Cell.hpp"
 #include "world/Cues.hpp"
@@ -39,6 +40,15 @@ class Game {
     // Returns true when a new play-through is to follow, false when the program is to end.
     bool run();
 
+    // One turn of run's loop: a frame of frameTime, then, while the world stands still, a rest
+    // until there is something new to show. Returns the next frame's time, read from frameClock,
+    // which the rest leaves out.
+    double runOneTurn(double frameTime, sf::Clock& frameClock);
+    // While the world stands still, waits without drawing until an event comes (which it
+    // handles) or the still picture is due again, a few times a second: a window restored or
+    // uncovered shows it soon, and a paused game costs next to nothing.
+    void restWhileStill();
+
     // The parts of run, public so tests can drive a play-through frame by frame without a clock.
 
     // Opens the window and builds the play-through. False when an image is missing: the reason is
@@ -50,6 +60,8 @@ class Game {
     void frame(double frameTime);
     // Dispatches one window event by its type, button and the screen flags.
     void handleEvent(const sf::Event& event);
+    // F11, the fullscreen button: fullscreen if the window is not, and back if it is.
+    void toggleFullscreen();
     // Releases the world, the registry and every sprite that uses its textures; returns what run
     // returns.
     bool finish();
@@ -65,6 +77,10 @@ class Game {
     // The window size the view last fitted the field into: the window's size when it opened, then
     // each Resized event's.
     sf::Vector2u fittedSize;
+    // The window as the desktop sees it; made when the window opens, gone with it.
+    std::unique_ptr<DesktopWindow> desktopWindow;
+    WindowState windowState = WindowState::Normal; // as last seen, or last asked for
+    sf::Vector2u normalSize; // the window's size when last neither maximised nor fullscreen
     std::vector<std::unique_ptr<Cell>> cells;         // in order of creation, which matters
     std::vector<std::unique_ptr<Nutrient>> nutrients; // the field's, in order of creation
     double atp = 100.0;
@@ -133,6 +149,10 @@ class Game {
 
   private:
     void openWindow();
+    // Keeps how the window stands for the next start, then closes it.
+    void closeWindow();
+    void noteWindowState(sf::Vector2u size);
+    void setFullscreen(bool fullscreen);
     void fitFieldInto(sf::Vector2u windowSize);
     bool setUp();
     void placeWorld();

@@ -34,6 +34,8 @@ constexpr const char* soundAll = "soundAll";
 constexpr const char* soundEffects = "soundEffects";
 constexpr const char* soundOff = "soundOff";
 constexpr const char* guideButton = "guide";
+constexpr const char* fullscreenButton = "fullscreen";
+constexpr const char* windowedButton = "windowed";
 
 constexpr const char* cellOutline = "cell";
 constexpr const char* divisionAnimation = "anim";
@@ -45,7 +47,7 @@ struct TextureFile {
 };
 
 // Every image the game draws, in the order the set-up loads them.
-constexpr std::array<TextureFile, 23> textureFiles{{
+constexpr std::array<TextureFile, 25> textureFiles{{
     {key::menu, "img/menu.png"},
     {key::menuDivide, "img/menuM.png"},
     {key::menuRemove, "img/menuA.png"},
@@ -69,6 +71,8 @@ constexpr std::array<TextureFile, 23> textureFiles{{
     {key::soundEffects, "img/soundEffects.png"},
     {key::soundOff, "img/soundOff.png"},
     {key::guideButton, "img/guide.png"},
+    {key::fullscreenButton, "img/fullscreen.png"},
+    {key::windowedButton, "img/windowed.png"},
 }};
 
 constexpr const char* iconFile = "img/icon.png";

@@ -6,7 +6,8 @@
 #include <array>
 
 namespace {
-constexpr std::array<CornerButton, 2> buttons{CornerButton::Sound, CornerButton::Guide};
+constexpr std::array<CornerButton, 3> buttons{CornerButton::Sound, CornerButton::Guide,
+                                              CornerButton::Fullscreen};
 constexpr float pictureInsetPx = 4.f;
 
 const char* soundPicture(SoundMode mode) {
@@ -26,9 +27,13 @@ const char* pictureOf(CornerButton button, const Game& game) {
     case CornerButton::Sound:
         return soundPicture(game.soundMode);
     case CornerButton::Guide:
+        return key::guideButton;
+    case CornerButton::Fullscreen:
         break;
     }
-    return key::guideButton;
+    // What a click does: leave fullscreen, or go to it.
+    return game.windowState == WindowState::Fullscreen ? key::windowedButton
+                                                       : key::fullscreenButton;
 }
 } // namespace
 

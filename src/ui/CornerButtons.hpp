@@ -7,10 +7,10 @@
 
 class Game;
 
-// The buttons in a row along the top of the field from its left corner: the sound, then the
-// guide. Each takes the left clicks in its square in every state of the game, and none of those
-// clicks is ever a game command. Their pictures are drawn over everything else.
-enum class CornerButton { Sound, Guide };
+// The buttons in a row along the top of the field from its left corner: the sound, the guide,
+// fullscreen. Each takes the left clicks in its square in every state of the game, and none of
+// those clicks is ever a game command. Their pictures are drawn over everything else.
+enum class CornerButton { Sound, Guide, Fullscreen };
 
 constexpr int cornerButtonSidePx = 48; // each button's square, the first from (0, 0)
 

@@ -1,6 +1,6 @@
 #include "world/FieldPlacement.hpp"
 
-#include "app/FieldView.hpp"
+#include "world/FieldSize.hpp"
 
 #include <algorithm>
 #include <cstdlib>

@@ -135,6 +135,9 @@ class FramePixelsTest : public WorldTest {
         sf::Sprite guide(textureOf(*game.registry, key::guideButton));
         guide.setPosition(52, 4);
         window.draw(guide);
+        sf::Sprite fullscreen(textureOf(*game.registry, key::fullscreenButton));
+        fullscreen.setPosition(100, 4);
+        window.draw(fullscreen);
         window.display();
         return lastFrame();
     }

@@ -31,10 +31,6 @@ double edgeShowing(const sf::Image& shot, const sf::IntRect& field, const sf::Im
     return static_cast<double>(showing) / samples;
 }
 
-bool bossRed(const sf::Color& c) {
-    return c.r > 100 && c.g * 2 < c.r && c.b * 4 > c.r;
-}
-
 enum class Then { Nothing, Wider, Taller, Maximised };
 
 class FittedField : public ZymoraBinary {
@@ -148,12 +144,8 @@ void FittedField::play(const char* what, unsigned screenWidth, unsigned screenHe
     EXPECT_GT(scoreWhite, 20) << "no score at the top right";
 
     // The boss keeps its shape: the box of its red is as wide for its height as in its image.
-    const std::optional<sf::IntRect> imageBox =
-        boxOf(boss, {0, 0, 296, 310}, [](const sf::Color& c) { return bossRed(c); });
-    const sf::Vector2i bossCorner = onScreen(field, {547, 218});
-    const std::optional<sf::IntRect> shownBox =
-        boxOf(shot, {bossCorner, onScreen(field, {547 + 296, 218 + 310}) - bossCorner},
-              [](const sf::Color& c) { return bossRed(c) || c == sf::Color(255, 0, 0); });
+    const std::optional<sf::IntRect> imageBox = boxOf(boss, {0, 0, 296, 310}, bossRed);
+    const std::optional<sf::IntRect> shownBox = bossBoxIn(shot, field);
     ASSERT_TRUE(imageBox && shownBox);
     const double imageShape = double(imageBox->width) / imageBox->height;
     const double shownShape = double(shownBox->width) / shownBox->height;

@@ -1,27 +1,28 @@
 #include "support/Desktop.hpp"
 
 #include "support/Launch.hpp"
+#include "support/XSession.hpp"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cstring>
-#include <string>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 #include <vector>
 
 namespace {
 
+namespace fs = std::filesystem;
+
+using Clock = std::chrono::steady_clock;
+
 // Whether a window manager has announced itself on the screen (_NET_SUPPORTING_WM_CHECK).
-bool windowManagerRunning(const std::string& display) {
-    Display* d = XOpenDisplay(display.c_str());
+bool windowManagerRunning(const std::string& display, const std::string& authority) {
+    Display* d = static_cast<Display*>(openDisplay(display, authority));
     if (!d) {
         return false;
     }
@@ -39,19 +40,59 @@ bool windowManagerRunning(const std::string& display) {
     return running;
 }
 
+// The arguments of every process whose command line names text, as /proc has them.
+std::vector<std::vector<std::string>> processesNaming(const std::string& text) {
+    std::vector<std::vector<std::string>> found;
+    std::error_code error;
+    for (const fs::directory_entry& process : fs::directory_iterator("/proc", error)) {
+        std::ifstream in(process.path() / "cmdline", std::ios::binary);
+        std::vector<std::string> arguments;
+        for (std::string argument; std::getline(in, argument, '\0');) {
+            arguments.push_back(argument);
+        }
+        for (const std::string& argument : arguments) {
+            if (argument.find(text) != std::string::npos) {
+                found.push_back(arguments);
+                break;
+            }
+        }
+    }
+    return found;
+}
+
 } // namespace
 
-Desktop::Desktop(unsigned width, unsigned height, double seconds) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+const char* nameOf(WindowManager manager) {
+    return manager == WindowManager::Openbox ? "openbox" : "mutter";
+}
+
+Desktop::Desktop(unsigned width, unsigned height, WindowManager manager, double seconds)
+    : kind(manager) {
+    const auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
+    if (manager == WindowManager::Mutter) {
+        if (!startMutter(width, height, seconds)) {
+            return;
+        }
+    } else {
+        if (!startXvfb(width, height)) {
+            return;
+        }
+        windowManager = launch(ChildProgram({"openbox", "--sm-disable"}, {{"DISPLAY", name}}));
+    }
+    while (!(managed = windowManagerRunning(name, cookie)) && Clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+bool Desktop::startXvfb(unsigned width, unsigned height) {
     // Xvfb picks a free display itself and writes its number down the pipe once it listens.
     int ready[2];
     if (pipe(ready) != 0) {
-        return;
+        return false;
     }
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-    const std::string fd = std::to_string(ready[1]);
-    ChildProgram xvfb(
-        {"Xvfb", "-displayfd", fd, "-screen", "0", screen, "-nolisten", "tcp", "-noreset"});
+    ChildProgram xvfb({"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0", screen,
+                       "-nolisten", "tcp", "-noreset"});
     xvfb.keepOpen = ready[1];
     server = launch(xvfb);
     close(ready[1]);
@@ -60,18 +101,62 @@ Desktop::Desktop(unsigned width, unsigned height, double seconds) {
         number += c;
     }
     close(ready[0]);
-    if (number.empty()) {
-        return;
-    }
-    name = ":" + number;
+    name = number.empty() ? "" : ":" + number;
+    return !number.empty();
+}
 
-    windowManager = launch(ChildProgram({"openbox", "--sm-disable"}, {{"DISPLAY", name}}));
-    while (!(managed = windowManagerRunning(name)) && std::chrono::steady_clock::now() < deadline) {
+bool Desktop::startMutter(unsigned width, unsigned height, double seconds) {
+    // A runtime folder of its own: its Wayland socket, its D-Bus session and Xwayland's cookie.
+    std::string pattern = (fs::temp_directory_path() / "zymora-mutter-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        return false;
+    }
+    runtime = pattern;
+    ChildProgram mutter({"dbus-run-session", "--", "mutter", "--wayland", "--headless",
+                         "--virtual-monitor", std::to_string(width) + "x" + std::to_string(height)},
+                        {{"XDG_RUNTIME_DIR", runtime},
+                         {"DISPLAY", std::nullopt},
+                         {"WAYLAND_DISPLAY", std::nullopt},
+                         {"XAUTHORITY", std::nullopt}});
+    mutter.ownGroup = true; // the bus, mutter and its Xwayland go together
+    server = launch(mutter);
+    // mutter starts Xwayland on the first free display, with the cookie in this runtime folder:
+    // the Xwayland whose cookie lies here is ours, and its first argument is its display.
+    const auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
+    while (Clock::now() < deadline) {
+        for (const std::vector<std::string>& xwayland : processesNaming(runtime + "/")) {
+            if (xwayland.size() > 1 && xwayland[0].find("Xwayland") != std::string::npos &&
+                xwayland[1].rfind(':', 0) == 0) {
+                for (std::size_t i = 1; i + 1 < xwayland.size(); ++i) {
+                    if (xwayland[i] == "-auth") {
+                        cookie = xwayland[i + 1];
+                    }
+                }
+                name = xwayland[1];
+            }
+        }
+        const std::string socket = "/tmp/.X11-unix/X" + (name.empty() ? "" : name.substr(1));
+        if (!name.empty() && !cookie.empty() && fs::exists(socket) && fs::exists(cookie)) {
+            return true;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
+    return false;
+}
+
+std::map<std::string, std::optional<std::string>> Desktop::environment() const {
+    std::map<std::string, std::optional<std::string>> variables{{"DISPLAY", name}};
+    if (!cookie.empty()) {
+        variables["XAUTHORITY"] = cookie;
+    }
+    return variables;
 }
 
 Desktop::~Desktop() {
     stopLaunched(windowManager);
     stopLaunched(server);
+    if (!runtime.empty()) {
+        std::error_code ignored;
+        fs::remove_all(runtime, ignored);
+    }
 }

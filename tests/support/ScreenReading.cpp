@@ -222,6 +222,11 @@ std::optional<std::size_t> bestText(const sf::Image& shot, const sf::Font& font,
     return best;
 }
 
+std::optional<sf::IntRect> bossBoxIn(const sf::Image& shot, const sf::IntRect& field) {
+    const sf::Vector2i corner = onScreen(field, {547, 218});
+    return boxOf(shot, {corner, onScreen(field, {547 + 296, 218 + 310}) - corner}, bossRed);
+}
+
 std::optional<int> readNumber(const sf::Image& shot, const sf::Font& font, unsigned characterSize,
                               const std::string& label, sf::Vector2f position, int from, int to,
                               float scale) {

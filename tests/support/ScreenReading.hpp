@@ -61,9 +61,17 @@ inline float scaleOf(const sf::IntRect& field) {
     return static_cast<float>(field.width) / fieldWidthPx;
 }
 
+// The box of the boss's red (its body, and its life bar's) in a shot where the field stands at
+// field.
+std::optional<sf::IntRect> bossBoxIn(const sf::Image& shot, const sf::IntRect& field);
+
 // The colours that tell the game's things apart on any background of the field.
 inline bool cellGreen(const sf::Color& c) {
     return c.g > c.r + 40 && c.g > c.b + 10;
+}
+
+inline bool bossRed(const sf::Color& c) {
+    return (c.r > 100 && c.g * 2 < c.r && c.b * 4 > c.r) || c == sf::Color(255, 0, 0);
 }
 
 inline bool rimYellow(const sf::Color& c) {

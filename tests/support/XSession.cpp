@@ -1,6 +1,9 @@
 #include "support/XSession.hpp"
 
+#include "support/Desktop.hpp"
+
 #include <X11/Xatom.h>
+#include <X11/Xauth.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -50,9 +53,32 @@ std::string commandOutput(const std::string& command) {
     return output;
 }
 
+void* openDisplay(const std::string& name, const std::string& authority) {
+    const char* display = name.empty() ? nullptr : name.c_str();
+    if (authority.empty()) {
+        return XOpenDisplay(display);
+    }
+    // The cookie is handed to Xlib for this one connection; the test's own XAUTHORITY, which
+    // its other displays need, stays as it is.
+    Display* opened = nullptr;
+    if (FILE* file = std::fopen(authority.c_str(), "rb")) {
+        if (Xauth* entry = XauReadAuth(file)) {
+            XSetAuthorization(entry->name, entry->name_length, entry->data, entry->data_length);
+            opened = XOpenDisplay(display);
+            XSetAuthorization(nullptr, 0, nullptr, 0);
+            XauDisposeAuth(entry);
+        }
+        std::fclose(file);
+    }
+    return opened;
+}
+
 XSession::XSession() : XSession(std::string()) {}
 
-XSession::XSession(const std::string& name) : displayName(name) {
+XSession::XSession(const Desktop& desktop) : XSession(desktop.display(), desktop.authority()) {}
+
+XSession::XSession(const std::string& name, const std::string& authority)
+    : displayName(name), authorityFile(authority) {
     // A window can vanish between finding it and asking about it; Xlib's default answer to that
     // error ends the test process.
     XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
@@ -61,7 +87,7 @@ XSession::XSession(const std::string& name) : displayName(name) {
     // while its listen queue is full under a burst of connections. Seen here: 1 in 60 to 1 in 4
     // of back-to-back connections on a loaded machine; a moment later it takes them.
     for (int attempt = 0; attempt < 50 && !display; ++attempt) {
-        display = XOpenDisplay(displayName.empty() ? nullptr : displayName.c_str());
+        display = openDisplay(displayName, authorityFile);
         if (!display) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
@@ -158,7 +184,25 @@ void XSession::click(int button) {
 }
 
 std::string XSession::xdotool() const {
-    return displayName.empty() ? "xdotool" : "DISPLAY=" + displayName + " xdotool";
+    std::string command = "xdotool";
+    if (!authorityFile.empty()) {
+        command = "XAUTHORITY='" + authorityFile + "' " + command;
+    }
+    return displayName.empty() ? command : "DISPLAY=" + displayName + " " + command;
+}
+
+void XSession::key(const std::string& name) {
+    commandOutput(xdotool() + " key " + name);
+}
+
+sf::IntRect XSession::geometry(unsigned long window) {
+    Display* d = asDisplay(display);
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(d, window, &attributes);
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates(d, window, DefaultRootWindow(d), 0, 0, &x, &y, &child);
+    return {x, y, attributes.width, attributes.height};
 }
 
 void XSession::resize(unsigned long window, unsigned width, unsigned height) {

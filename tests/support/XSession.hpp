@@ -1,18 +1,24 @@
 #pragma once
 
 #include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/Rect.hpp>
 #include <SFML/System/Vector2.hpp>
 
 #include <optional>
 #include <string>
 #include <vector>
 
+class Desktop;
+
 // The test's own connection to the X display the game runs on: finds the game's window, looks
 // at it and speaks to it as a window manager or a player would.
 class XSession {
   public:
-    XSession();                                        // connects to $DISPLAY
-    explicit XSession(const std::string& displayName); // connects to that display
+    XSession(); // connects to $DISPLAY
+    // Connects to that display, with the cookie in the file authority when it is not empty.
+    explicit XSession(const std::string& displayName, const std::string& authority = "");
+    // Connects to a desktop of the test's own.
+    explicit XSession(const Desktop& desktop);
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
     ~XSession();
@@ -35,6 +41,11 @@ class XSession {
     void pointTo(unsigned long window, int x, int y);
     // Presses and releases a mouse button where the pointer is: 1 left, 3 right.
     void click(int button);
+    // Presses and releases a key, named as xdotool names it ("F11", "Escape"), for the window that
+    // has the focus.
+    void key(const std::string& name);
+    // Where the window stands on the screen, and its size: its outer edges, without a frame.
+    sf::IntRect geometry(unsigned long window);
     // The WM_DELETE_WINDOW message a window manager sends when the user closes a window.
     void requestClose(unsigned long window);
 
@@ -54,7 +65,12 @@ class XSession {
   private:
     void* display = nullptr;
     std::string displayName; // empty for $DISPLAY
+    std::string authorityFile;
 };
+
+// Xlib's connection (a Display*) to the display name, with the cookie in the file authority when
+// it is not empty (Xwayland's asks for one); null when it cannot be had.
+void* openDisplay(const std::string& name, const std::string& authority);
 
 // The output of a shell command, trimmed.
 std::string commandOutput(const std::string& command);

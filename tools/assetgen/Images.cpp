@@ -382,6 +382,30 @@ void makeGuideButton(const std::string& path, const TextRenderer& bold) {
     canvas.save(path);
 }
 
+// The fullscreen button: four corners pointing out of the plate to go fullscreen, or into it to
+// come back.
+void makeFullscreenButton(const std::string& path, bool outwards) {
+    Canvas canvas(40, 40);
+    drawButtonPlate(canvas);
+    for (const Vec corner : {Vec{9.f, 9.f}, Vec{31.f, 9.f}, Vec{9.f, 31.f}, Vec{31.f, 31.f}}) {
+        // Each corner an L of two strokes, its bend towards the plate's edge or its middle.
+        const float sx = corner.x < 20.f ? 1.f : -1.f, sy = corner.y < 20.f ? 1.f : -1.f;
+        const Vec bend = outwards ? corner : corner + Vec{5.f * sx, 5.f * sy};
+        const float dx = outwards ? 8.f * sx : -7.f * sx, dy = outwards ? 8.f * sy : -7.f * sy;
+        canvas.shape(
+            [&](Vec p) {
+                return sdSegment(p, bend, bend + Vec{dx, 0.f}) - 1.6f;
+            },
+            buttonInk);
+        canvas.shape(
+            [&](Vec p) {
+                return sdSegment(p, bend, bend + Vec{0.f, dy}) - 1.6f;
+            },
+            buttonInk);
+    }
+    canvas.save(path);
+}
+
 // The sound button, 40 pixels square on a dark rounded plate: a speaker, its sound waves when
 // effects play, a note when the music plays too, a cross when nothing plays.
 enum class SoundIcon { MusicAndEffects, EffectsOnly, Silent };
@@ -445,6 +469,8 @@ void makeImages(const std::string& imgDir, const TextRenderer& regular, const Te
     makeSoundButton(imgDir + "/soundEffects.png", SoundIcon::EffectsOnly);
     makeSoundButton(imgDir + "/soundOff.png", SoundIcon::Silent);
     makeGuideButton(imgDir + "/guide.png", bold);
+    makeFullscreenButton(imgDir + "/fullscreen.png", true);
+    makeFullscreenButton(imgDir + "/windowed.png", false);
     makeMenu(imgDir + "/menu.png", regular, 0);
     makeMenu(imgDir + "/menuM.png", regular, 1);
     makeMenu(imgDir + "/menuA.png", regular, 2);

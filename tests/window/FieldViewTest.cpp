@@ -1,4 +1,4 @@
-#include "app/FieldView.hpp"
+#include "window/FieldView.hpp"
 
 #include <gtest/gtest.h>
 
@@ -42,23 +42,6 @@ TEST(FieldViewTest, AWindowWithNoAreaGetsTheFieldOverAllOfIt) {
     for (const sf::Vector2u window :
          {sf::Vector2u(0, 0), sf::Vector2u(0, 500), sf::Vector2u(800, 0)}) {
         EXPECT_EQ(fittedFieldView(window).getViewport(), sf::FloatRect(0, 0, 1, 1));
-    }
-}
-
-TEST(FieldViewTest, TheWindowOpensAtTheFieldsSizeWhereItFitsAndAtItsShapeWhereItDoesNot) {
-    const struct {
-        sf::Vector2u desktop;
-        sf::Vector2u window;
-    } cases[] = {
-        {{1920, 1080}, {1366, 768}}, {{1920, 1400}, {1366, 768}},
-        {{1406, 848}, {1366, 768}}, // just room for the margins
-        {{1405, 848}, {1365, 767}},  {{1366, 768}, {1224, 688}},
-        {{1280, 720}, {1138, 640}},  {{1024, 600}, {925, 520}},
-        {{800, 2000}, {760, 427}}, // a tall screen: the width sets the scale
-        {{10, 10}, {1, 1}},        // nothing fits: the smallest window rather than none
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(openingWindowSize(c.desktop), c.window) << c.desktop.x << 'x' << c.desktop.y;
     }
 }
 

@@ -1,0 +1,154 @@
+// Fullscreen with no window manager on the display, as on a bare X server: the game covers the
+// screen itself, and gives the window its place and size back. Under real window managers the
+// end-to-end tests play the same keys and button.
+#include "app/Game.hpp"
+#include "storage/XdgFolders.hpp"
+#include "support/Files.hpp"
+
+#include <SFML/System/Clock.hpp>
+#include <gtest/gtest.h>
+
+namespace {
+
+sf::Event keyPress(sf::Keyboard::Key key) {
+    sf::Event event;
+    event.type = sf::Event::KeyPressed;
+    event.key = {key, false, false, false, false};
+    return event;
+}
+
+// A left press at a point of the field, wherever the window shows it.
+sf::Event leftPressAt(Game& game, sf::Vector2f point) {
+    const sf::Vector2i pixel = game.window.mapCoordsToPixel(point);
+    sf::Mouse::setPosition(pixel, game.window);
+    sf::Event event;
+    event.type = sf::Event::MouseButtonPressed;
+    event.mouseButton = {sf::Mouse::Left, pixel.x, pixel.y};
+    return event;
+}
+
+sf::Vector2u screenSize() {
+    const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+    return {desktop.width, desktop.height};
+}
+
+// Runs frames until the game has fitted the field to a window of size, which the X server
+// reports once it has resized the window; false after 5 s.
+bool fittedTo(Game& game, sf::Vector2u size) {
+    for (const sf::Clock waited; game.fittedSize != size;) {
+        if (waited.getElapsedTime() > sf::seconds(5)) {
+            return false;
+        }
+        game.frame(0);
+    }
+    return true;
+}
+
+enum class Act { F11, Escape, Space, Button };
+
+const char* nameOf(Act act) {
+    switch (act) {
+    case Act::F11:
+        return "F11";
+    case Act::Escape:
+        return "Esc";
+    case Act::Space:
+        return "space";
+    case Act::Button:
+        break;
+    }
+    return "the button";
+}
+
+TEST(FullscreenTest, F11AndTheButtonToggleItEscOnlyLeavesItAndNoOtherKeyDoesAnything) {
+    const sf::Vector2u windowed(1366, 768);
+    const struct {
+        bool before;
+        Act act;
+        bool after;
+    } cases[] = {
+        {false, Act::F11, true},    {false, Act::Button, true}, {false, Act::Escape, false},
+        {false, Act::Space, false}, {true, Act::F11, false},    {true, Act::Button, false},
+        {true, Act::Escape, false}, {true, Act::Space, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.before ? "fullscreen, " : "windowed, ") + nameOf(c.act));
+        Game game;
+        ASSERT_TRUE(game.start());
+        game.window.setFramerateLimit(0);
+        ASSERT_FALSE(game.desktopWindow->managed()) << "a window manager runs on the display";
+        const sf::Vector2i place = game.window.getPosition();
+        if (c.before) {
+            game.toggleFullscreen();
+            ASSERT_TRUE(fittedTo(game, screenSize()));
+        }
+        game.handleEvent(c.act == Act::Button   ? leftPressAt(game, {120.f, 20.f})
+                         : c.act == Act::F11    ? keyPress(sf::Keyboard::F11)
+                         : c.act == Act::Escape ? keyPress(sf::Keyboard::Escape)
+                                                : keyPress(sf::Keyboard::Space));
+        EXPECT_TRUE(fittedTo(game, c.after ? screenSize() : windowed))
+            << "the field is fitted to " << game.fittedSize.x << 'x' << game.fittedSize.y;
+        EXPECT_EQ(game.windowState, c.after ? WindowState::Fullscreen : WindowState::Normal);
+        EXPECT_EQ(game.window.getPosition(), c.after ? sf::Vector2i(0, 0) : place);
+        EXPECT_FALSE(game.inMenu);
+        EXPECT_FALSE(game.guidePage.has_value());
+    }
+}
+
+TEST(FullscreenTest, TheKeysAndTheButtonWorkInEveryStateAndAreNeverACommand) {
+    const struct {
+        const char* what;
+        bool paused, guide, lost;
+    } cases[] = {
+        {"paused", true, false, false},
+        {"the guide open", false, true, false},
+        {"lost", false, false, true},
+    };
+    for (const auto& c : cases) {
+        Game game;
+        ASSERT_TRUE(game.start());
+        game.window.setFramerateLimit(0);
+        game.paused = c.paused;
+        game.guidePage = c.guide ? std::optional<int>(1) : std::nullopt;
+        game.gameOver = c.lost;
+        game.handleEvent(keyPress(sf::Keyboard::F11));
+        EXPECT_TRUE(fittedTo(game, screenSize())) << c.what;
+        game.handleEvent(leftPressAt(game, {120.f, 20.f}));
+        EXPECT_TRUE(fittedTo(game, {1366, 768})) << c.what;
+        game.handleEvent(keyPress(sf::Keyboard::F11));
+        game.handleEvent(keyPress(sf::Keyboard::Escape));
+        EXPECT_TRUE(fittedTo(game, {1366, 768})) << c.what;
+        // The state the world was in stands: the button's click neither resumed nor turned a page.
+        EXPECT_EQ(game.paused, c.paused) << c.what;
+        EXPECT_EQ(game.guidePage, c.guide ? std::optional<int>(1) : std::nullopt) << c.what;
+        EXPECT_TRUE(game.window.isOpen()) << c.what;
+    }
+}
+
+TEST(FullscreenTest, ClosedFullscreenTheNextStartOpensFullscreenAndLeavesToTheSizeFromBefore) {
+    std::filesystem::remove(*gameConfigFolder() + "/window");
+    {
+        Game first;
+        ASSERT_TRUE(first.start());
+        first.window.setSize({1000, 700});
+        ASSERT_TRUE(fittedTo(first, {1000, 700}));
+        first.toggleFullscreen();
+        ASSERT_TRUE(fittedTo(first, screenSize()));
+        sf::Event close;
+        close.type = sf::Event::Closed;
+        first.handleEvent(close);
+        first.finish();
+    }
+    EXPECT_EQ(readFile(*gameConfigFolder() + "/window"), "1000x700 fullscreen\n");
+
+    Game next;
+    ASSERT_TRUE(next.start());
+    next.window.setFramerateLimit(0);
+    EXPECT_TRUE(fittedTo(next, screenSize())) << "it did not open fullscreen";
+    next.handleEvent(keyPress(sf::Keyboard::Escape));
+    EXPECT_TRUE(fittedTo(next, {1000, 700}))
+        << "leaving gave " << next.fittedSize.x << 'x' << next.fittedSize.y;
+    std::filesystem::remove(*gameConfigFolder() + "/window");
+}
+
+} // namespace
