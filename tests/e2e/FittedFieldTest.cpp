@@ -3,6 +3,7 @@
 // at its own shape, and clicks land where the player sees them.
 #include "support/BinaryFixture.hpp"
 #include "support/Desktop.hpp"
+#include "support/ScratchHome.hpp"
 #include "support/ScreenReading.hpp"
 
 #include <algorithm>
@@ -43,30 +44,33 @@ class FittedField : public ZymoraBinary {
         ASSERT_TRUE(font.loadFromFile(root + "/font/trebuc.ttf"));
     }
 
-    void play(const char* what, unsigned screenWidth, unsigned screenHeight, Then then,
-              const std::string& screenshotName);
+    void play(WindowManager manager, const char* what, unsigned screenWidth, unsigned screenHeight,
+              Then then, const std::string& screenshotName);
 
     sf::Image background, boss;
     sf::Font font;
 };
 
-void FittedField::play(const char* what, unsigned screenWidth, unsigned screenHeight, Then then,
-                       const std::string& screenshotName) {
-    SCOPED_TRACE(what);
-    const Desktop desktop(screenWidth, screenHeight);
-    ASSERT_TRUE(desktop.ready()) << "Xvfb and openbox did not come up";
-    XSession screen(desktop.display());
+void FittedField::play(WindowManager manager, const char* what, unsigned screenWidth,
+                       unsigned screenHeight, Then then, const std::string& screenshotName) {
+    SCOPED_TRACE(std::string(nameOf(manager)) + ", " + what);
+    const Desktop desktop(screenWidth, screenHeight, manager);
+    ASSERT_TRUE(desktop.ready()) << nameOf(manager) << " did not come up";
+    XSession screen(desktop);
     ASSERT_TRUE(screen.connected());
     const ScratchFile errors("stderr");
+    // A folder of its own: the window opens as nothing kept says, whatever the last play did.
+    const ScratchFolder config("config");
+    markGuideSeen(config.path);
+    auto environment = desktop.environment();
+    environment["XDG_CONFIG_HOME"] = config.path;
     std::optional<GameProcess> game;
     unsigned long window = 0;
     // Games until the first cell, which stands at random, keeps clear of the boss, whose shape is
     // measured; each new game is seeded from a new second.
     for (int attempt = 0;; ++attempt) {
         ASSERT_LT(attempt, 8) << "the first cell never stood clear of the boss";
-        game.emplace(
-            ZYMORA_BINARY, ZYMORA_ROOT, errors.path,
-            std::map<std::string, std::optional<std::string>>{{"DISPLAY", desktop.display()}});
+        game.emplace(ZYMORA_BINARY, ZYMORA_ROOT, errors.path, environment);
         const std::optional<unsigned long> found =
             screen.waitForNewWindow("Zymora", {}, windowWaitSeconds);
         ASSERT_TRUE(found.has_value()) << readFile(errors.path);
@@ -185,18 +189,27 @@ void FittedField::play(const char* what, unsigned screenWidth, unsigned screenHe
 }
 
 TEST_F(FittedField, ALaptopScreenShowsTheWholeField) {
-    play("1366x768 screen", 1366, 768, Then::Nothing, "fitted-1366x768");
+    for (const WindowManager manager : {WindowManager::Openbox, WindowManager::Mutter}) {
+        play(manager, "1366x768 screen", 1366, 768, Then::Nothing,
+             std::string("fitted-1366x768-") + nameOf(manager));
+    }
 }
 
 TEST_F(FittedField, ASmallScreenShowsTheWholeField) {
-    play("1280x720 screen", 1280, 720, Then::Nothing, "fitted-1280x720");
+    play(WindowManager::Openbox, "1280x720 screen", 1280, 720, Then::Nothing, "fitted-1280x720");
 }
 
 TEST_F(FittedField, ALargeScreenShowsTheFieldOneToOneAndFitsItAfterEveryResize) {
-    play("1920x1080 screen", 1920, 1080, Then::Nothing, "fitted-1920x1080");
-    play("1920x1080 screen, window made wider", 1920, 1080, Then::Wider, "fitted-1900x1000");
-    play("1920x1080 screen, window made taller", 1920, 1080, Then::Taller, "fitted-1000x700");
-    play("1920x1080 screen, window maximised", 1920, 1080, Then::Maximised, "fitted-maximised");
+    for (const WindowManager manager : {WindowManager::Openbox, WindowManager::Mutter}) {
+        const std::string under = std::string("-") + nameOf(manager);
+        play(manager, "1920x1080 screen", 1920, 1080, Then::Nothing, "fitted-1920x1080" + under);
+        play(manager, "1920x1080 screen, window made wider", 1920, 1080, Then::Wider,
+             "fitted-1900x1000" + under);
+        play(manager, "1920x1080 screen, window made taller", 1920, 1080, Then::Taller,
+             "fitted-1000x700" + under);
+        play(manager, "1920x1080 screen, window maximised", 1920, 1080, Then::Maximised,
+             "fitted-maximised" + under);
+    }
 }
 
 } // namespace

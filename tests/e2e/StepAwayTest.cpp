@@ -43,16 +43,25 @@ class StepAway : public ZymoraBinary {
         ASSERT_TRUE(font.loadFromFile(std::string(ZYMORA_ROOT) + "/font/trebuc.ttf"));
     }
 
+    void minimiseAndComeBack(WindowManager manager);
+
     sf::Image background;
     sf::Font font;
 };
 
 TEST_F(StepAway, MinimisedThePlayThroughWaitsAndAClickThatSelectsNothingBringsItBack) {
-    const Desktop desktop(1920, 1080);
-    ASSERT_TRUE(desktop.ready()) << "Xvfb and openbox did not come up";
-    XSession screen(desktop.display());
+    for (const WindowManager manager : {WindowManager::Openbox, WindowManager::Mutter}) {
+        minimiseAndComeBack(manager);
+    }
+}
+
+void StepAway::minimiseAndComeBack(WindowManager manager) {
+    SCOPED_TRACE(nameOf(manager));
+    const Desktop desktop(1920, 1080, manager);
+    ASSERT_TRUE(desktop.ready()) << nameOf(manager) << " did not come up";
+    XSession screen(desktop);
     const ScratchFile errors("stderr");
-    GameProcess game(ZYMORA_BINARY, ZYMORA_ROOT, errors.path, {{"DISPLAY", desktop.display()}});
+    GameProcess game(ZYMORA_BINARY, ZYMORA_ROOT, errors.path, desktop.environment());
     const std::optional<unsigned long> found =
         screen.waitForNewWindow("Zymora", {}, windowWaitSeconds);
     ASSERT_TRUE(found.has_value()) << readFile(errors.path);
@@ -70,7 +79,7 @@ TEST_F(StepAway, MinimisedThePlayThroughWaitsAndAClickThatSelectsNothingBringsIt
     screen.minimize(window);
     const auto hidden = [&] {
         for (const sf::Clock waited; waited.getElapsedTime() < sf::seconds(5);) {
-            if (screen.windowsTitled("Zymora").empty()) {
+            if (screen.minimised(window)) {
                 return true;
             }
             sf::sleep(sf::milliseconds(20));
@@ -84,7 +93,7 @@ TEST_F(StepAway, MinimisedThePlayThroughWaitsAndAClickThatSelectsNothingBringsIt
     screen.activate(window);
     const std::optional<sf::Image> back = waitForLookOn(screen, window, veiled);
     ASSERT_TRUE(back.has_value()) << "waited for the pause veil once the window was back";
-    back->saveToFile(screenshotPath("step-away-paused"));
+    back->saveToFile(screenshotPath(std::string("step-away-paused-") + nameOf(manager)));
 
     // Paused, with the focus back: nothing moves, not even the score, over many frames.
     sf::sleep(sf::seconds(1)); // not a wait: the span over which nothing may change

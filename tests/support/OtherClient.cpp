@@ -30,6 +30,30 @@ OtherClient::~OtherClient() {
     }
 }
 
+void OtherClient::cover(unsigned long target) {
+    Display* d = asDisplay(display);
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(d, target, &attributes);
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates(d, target, DefaultRootWindow(d), 0, 0, &x, &y, &child);
+    XSetWindowAttributes unmanaged{};
+    unmanaged.override_redirect = True; // where it is put, with no window manager in the way
+    covering = XCreateWindow(d, DefaultRootWindow(d), x, y, static_cast<unsigned>(attributes.width),
+                             static_cast<unsigned>(attributes.height), 0, CopyFromParent,
+                             InputOutput, CopyFromParent, CWOverrideRedirect, &unmanaged);
+    XMapRaised(d, covering);
+    XSync(d, False);
+}
+
+void OtherClient::uncover() {
+    if (covering) {
+        XDestroyWindow(asDisplay(display), covering);
+        XSync(asDisplay(display), False);
+        covering = 0;
+    }
+}
+
 bool OtherClient::focus(unsigned long target) {
     Display* d = asDisplay(display);
     for (const sf::Clock waited; waited.getElapsedTime() < sf::seconds(5);) {

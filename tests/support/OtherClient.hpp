@@ -15,8 +15,14 @@ class OtherClient {
     // Moves the focus to the window and waits until the server has done it; true when it has.
     bool focus(unsigned long target);
 
+    // Lays a window of its own over the target, as another program's window does, and takes it away
+    // again; each returns once the server has done it, and so has told the target's clients.
+    void cover(unsigned long target);
+    void uncover();
+
     unsigned long window = 0;
 
   private:
     void* display;
+    unsigned long covering = 0;
 };

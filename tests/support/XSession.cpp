@@ -233,6 +233,23 @@ void XSession::activate(unsigned long window) {
     commandOutput(xdotool() + " windowactivate " + std::to_string(window) + " 2>/dev/null");
 }
 
+bool XSession::minimised(unsigned long window) {
+    Display* d = asDisplay(display);
+    const Atom wmState = XInternAtom(d, "WM_STATE", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, remaining = 0;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(d, window, wmState, 0, 2, False, wmState, &type, &format, &items,
+                       &remaining, &data);
+    const bool iconic = data && format == 32 && items >= 1 &&
+                        reinterpret_cast<const unsigned long*>(data)[0] == IconicState;
+    if (data) {
+        XFree(data);
+    }
+    return iconic;
+}
+
 unsigned long XSession::focusedWindow() {
     Window focus = None;
     int revert = 0;

@@ -54,6 +54,8 @@ class XSession {
     void moveTo(unsigned long window, int x, int y);
     void maximize(unsigned long window);
     void minimize(unsigned long window);
+    // Whether the window manager has the window minimised (ICCCM's WM_STATE says Iconic).
+    bool minimised(unsigned long window);
     // Raises the window and gives it the focus, as a click on its task bar entry does.
     void activate(unsigned long window);
     // The window that has the keyboard focus now (0 for none or the root).
