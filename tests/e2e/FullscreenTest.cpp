@@ -161,13 +161,23 @@ TEST_P(Fullscreen, F11AndTheButtonCoverTheMonitorEscAndF11GiveTheWindowBackAndIt
         << "Esc did not leave the fullscreen it opened in";
     closeAndExpectExitZero(screen, *window);
 
-    // A kept 1000x700 opens at 1000x700.
+    // A kept 1000x700 opens at 1000x700; closed maximised, it opens maximised.
     std::ofstream(config.path + "/zymora/window") << "1000x700 normal\n";
     window = start(desktop, screen);
     ASSERT_TRUE(window.has_value()) << readFile(errors.path);
     EXPECT_TRUE(backTo(screen, *window, {1000, 700}))
         << "it opened at " << screen.geometry(*window).width << 'x'
         << screen.geometry(*window).height;
+    const auto maximised = [&](const sf::IntRect& g) {
+        return g.width == static_cast<int>(monitor.width) && g != whole;
+    };
+    screen.maximize(*window);
+    ASSERT_TRUE(waitForWindow(screen, *window, maximised)) << "waited for the window maximised";
+    closeAndExpectExitZero(screen, *window);
+    EXPECT_EQ(readFile(config.path + "/zymora/window"), "1000x700 maximised\n");
+    window = start(desktop, screen);
+    ASSERT_TRUE(window.has_value()) << readFile(errors.path);
+    EXPECT_TRUE(waitForWindow(screen, *window, maximised)) << "it did not open maximised";
     closeAndExpectExitZero(screen, *window);
     EXPECT_EQ(readFile(errors.path).find("zymora:"), std::string::npos) << readFile(errors.path);
 }
