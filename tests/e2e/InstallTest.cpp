@@ -147,12 +147,13 @@ TEST_F(Installed, ThePackageHoldsTheGameItsDataAndItsDesktopFilesAndNeedsOnlyRun
     EXPECT_EQ(debInfo("dpkg-deb --field '" + deb + "' Package", output.path), "zymora\n");
     EXPECT_EQ(debInfo("dpkg-deb --field '" + deb + "' Section", output.path), "games\n");
     const std::string depends = debInfo("dpkg-deb --field '" + deb + "' Depends", output.path);
+    // X itself for fullscreen through the window manager; no more of it than its client library.
     for (const char* library : {"libsfml-graphics2.5", "libsfml-window2.5", "libsfml-system2.5",
-                                "libsfml-audio2.5", "libopenal1"}) {
+                                "libsfml-audio2.5", "libopenal1", "libx11-6"}) {
         EXPECT_NE(depends.find(library), std::string::npos) << library << " in " << depends;
     }
     for (const char* tool :
-         {"gtest", "googletest", "benchmark", "xvfb", "xdotool", "x11", "-dev", "cmake"}) {
+         {"gtest", "googletest", "benchmark", "xvfb", "xdotool", "xau", "-dev", "cmake"}) {
         EXPECT_EQ(depends.find(tool), std::string::npos) << tool << " in " << depends;
     }
 
