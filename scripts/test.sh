@@ -1,31 +1,27 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test twice: once in a Release build
 # and once built with the address and undefined-behaviour sanitizers; then fuzzes the outline
-# parser for a minute. Tests that draw run under a virtual display larger than the window (SFML
-# centres new windows by a formula that pushes a 768-high window half off a 768-high screen when
-# no window manager runs).
+# parser for a minute. Within a build the tests run side by side, each test that needs a display
+# on one of its own (scripts/with-displays.sh); the few that measure the machine's time or change
+# its package database run alone.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" test
+source "$root/scripts/builds.sh"
 
-# -noreset: by default Xvfb resets whenever its last client leaves, as it does between two test
-# processes, and refuses connections while it does; SFML aborts when it cannot connect.
-display=(xvfb-run -a -s "-screen 0 1920x1400x24 -noreset")
+# Most tests wait on X, a window manager or the clock more than they compute: more of them than
+# there are cores keep the cores busy.
+jobs=$(($(nproc) + 2))
 status=0
-for build in release sanitize; do
-  dir="$root/build/test-$build"
-  if [ "$build" = release ]; then
-    options=(-DCMAKE_BUILD_TYPE=Release)
-  else
-    options=(-DCMAKE_BUILD_TYPE=Debug -DZYMORA_SANITIZE=ON -DZYMORA_BENCHMARKS=OFF)
-  fi
+for build in "${test_builds[@]}"; do
   echo "== $build build"
-  cmake -S "$root" -B "$dir" -G Ninja "${options[@]}" > /dev/null
-  cmake --build "$dir"
+  build_for_tests "$build"
   echo "== $build tests"
   # A test that fails once fails the build: one that passes only sometimes is a fault to mend, and
   # scripts/soak-tests.sh finds it.
-  "${display[@]}" ctest --test-dir "$dir" --output-on-failure -j2 || status=1
+  "$root/scripts/with-displays.sh" "$jobs" bash -c \
+    'ctest --test-dir "$0" --output-on-failure -j "$1" --resource-spec-file "$ZYMORA_DISPLAYS"' \
+    "$(test_build_dir "$build")" "$jobs" || status=1
 done
 
 # The outline parser and the hit tests under libFuzzer for a minute, built with clang: any input

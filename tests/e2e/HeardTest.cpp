@@ -23,6 +23,7 @@ class Heard : public ZymoraBinary {
         ASSERT_TRUE(all.loadFromFile(img + "soundAll.png"));
         ASSERT_TRUE(effectsOnly.loadFromFile(img + "soundEffects.png"));
         ASSERT_TRUE(silent.loadFromFile(img + "soundOff.png"));
+        ASSERT_TRUE(font.loadFromFile(std::string(ZYMORA_ROOT) + "/font/trebuc.ttf"));
         ASSERT_TRUE(background.loadFromFile(img + "bg.png"));
     }
 
@@ -53,24 +54,75 @@ class Heard : public ZymoraBinary {
         x.click(left);
     }
 
-    // Selects the first cell and orders it farther than 100 ATP can pay for: refused, with the
-    // refusal's effect. Recorded from before the clicks to a while after.
-    std::vector<float> refusedOrderHeard() {
-        const std::optional<sf::IntRect> cell =
-            boxOf(x.capture(window), {48, 48, 1318, 720}, cellGreen);
-        EXPECT_TRUE(cell.has_value()) << "no cell in sight";
+    // The first cell's box, its rim's yellow in it counted when it was last seen unselected.
+    struct CellInSight {
+        sf::IntRect around;
+        int plainYellow = 0;
+    };
+
+    std::optional<CellInSight> findCell() {
+        const sf::Image shot = x.capture(window);
+        const std::optional<sf::IntRect> cell = boxOf(shot, {48, 48, 1318, 720}, cellGreen);
         if (!cell) {
-            return {};
+            return std::nullopt;
         }
-        const sf::Vector2i middle(cell->left + cell->width / 2, cell->top + cell->height / 2);
-        const sf::Vector2i far(middle.x < 683 ? middle.x + 640 : middle.x - 640, middle.y);
+        const sf::IntRect around(cell->left - 4, cell->top - 4, cell->width + 8, cell->height + 8);
+        return CellInSight{around, countIn(shot, around, rimYellow)};
+    }
+
+    static sf::Vector2i middleOf(const CellInSight& cell) {
+        return {cell.around.left + cell.around.width / 2, cell.around.top + cell.around.height / 2};
+    }
+
+    // A point of the field more than 550 px from the cell, where the refusal's message, which
+    // stands on the pointer, shows whole.
+    static sf::Vector2i farFrom(const CellInSight& cell) {
+        const sf::Vector2i middle = middleOf(cell);
+        return {middle.x < 683 ? 1150 : 60, middle.y < 384 ? 690 : 90};
+    }
+
+    bool selectedLook(const CellInSight& cell, const sf::Image& shot) {
+        return countIn(shot, cell.around, rimYellow) > cell.plainYellow + 40;
+    }
+
+    // Whether the refusal's message shows above the pointer at point.
+    bool refusalShows(const sf::Image& shot, sf::Vector2i point) {
+        const sf::Vector2f at(static_cast<float>(point.x), static_cast<float>(point.y - 20));
+        return bestText(shot, font, 15, {{"You don't have enough ATP !", at}}).has_value();
+    }
+
+    // Selects the first cell, which is known to be unselected, and orders it farther than the ATP
+    // can pay for: refused, with the refusal's message and effect. Recorded from before the
+    // clicks until the message has shown and heard says the recording has what it needs, or 5 s
+    // more have passed.
+    template <typename Enough>
+    std::vector<float> refusedOrderHeard(const CellInSight& cell, Enough heard) {
+        const sf::Vector2i middle = middleOf(cell);
+        const sf::Vector2i far = farFrom(cell);
         server.startRecording();
         clickAt(middle);
-        x.pointTo(window, far.x, far.y); // the price follows the pointer: 128 ATP and more
+        EXPECT_TRUE(waitForLook(window, [&](const sf::Image& s) { return selectedLook(cell, s); }))
+            << "waited for the cell to be selected";
         x.pointTo(window, far.x, far.y + 1);
+        x.pointTo(window, far.x, far.y); // the price follows the pointer: 110 ATP and more
         x.click(left);
-        sf::sleep(sf::milliseconds(1200)); // not a wait: the span recorded
+        if (!waitForLook(window, [&](const sf::Image& s) { return refusalShows(s, far); })) {
+            ADD_FAILURE() << "waited for the refusal's message: the order did not reach the game";
+            x.capture(window).saveToFile(screenshotPath("heard-no-refusal"));
+        }
+        for (const sf::Clock recorded;
+             !heard(server.heardSoFar()) && recorded.getElapsedTime() < sf::seconds(5);) {
+            sf::sleep(sf::milliseconds(20));
+        }
         return server.finishRecording();
+    }
+
+    // A refused cell stays selected: a click on it sends it where it stands, and it lets go of the
+    // selection as it arrives.
+    void letGoOfTheSelection(const CellInSight& cell) {
+        clickAt(middleOf(cell));
+        EXPECT_TRUE(waitForLook(window, [&](const sf::Image& s) { return !selectedLook(cell, s); }))
+            << "waited for the cell to let go of the selection";
     }
 
     static void report(const char* what, const std::vector<float>& heard) {
@@ -84,6 +136,7 @@ class Heard : public ZymoraBinary {
     std::optional<GameProcess> game;
     unsigned long window = 0;
     sf::Image all, effectsOnly, silent, background;
+    sf::Font font;
 };
 
 TEST_F(Heard, TheMusicAnEffectAndTheSoundButtonThroughARealSoundServer) {
@@ -99,14 +152,21 @@ TEST_F(Heard, TheMusicAnEffectAndTheSoundButtonThroughARealSoundServer) {
     const std::vector<float> quiet = server.record(1.0);
     report("effects only, nothing happening", quiet);
     EXPECT_LT(peakOf(quiet), nothingPeak) << "the music is still heard";
-    const std::vector<float> refusal = refusedOrderHeard();
+    const std::optional<CellInSight> cell = findCell();
+    ASSERT_TRUE(cell.has_value()) << "no cell in sight";
+    const std::vector<float> refusal = refusedOrderHeard(
+        *cell, [](const std::vector<float>& heard) { return peakOf(heard) > 0.05; });
     report("effects only, an order refused", refusal);
     EXPECT_GT(peakOf(refusal), 0.05) << "the refusal is not heard";
 
-    // Two clicks: silent, the refusal included.
+    // Two clicks: silent, the refusal included. Recorded until the message has come and gone, so
+    // as long as the effect would have sounded and well beyond.
     clickAt({20, 20});
     expectButton(silent, "silent");
-    const std::vector<float> silentRefusal = refusedOrderHeard();
+    letGoOfTheSelection(*cell);
+    const sf::Vector2i far = farFrom(*cell);
+    const std::vector<float> silentRefusal = refusedOrderHeard(
+        *cell, [&](const std::vector<float>&) { return !refusalShows(x.capture(window), far); });
     report("silent, an order refused", silentRefusal);
     EXPECT_LT(peakOf(silentRefusal), nothingPeak) << "something is heard";
 

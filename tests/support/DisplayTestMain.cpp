@@ -4,6 +4,7 @@
 #include "support/ScratchHome.hpp"
 
 #include <cstdlib>
+#include <string>
 
 // Mesa's software driver leaks a few bytes when it unloads, which is not ours to fix; the tests
 // without a GL context keep their leak checks.
@@ -11,7 +12,25 @@ extern "C" const char* __asan_default_options() {
     return "detect_leaks=0";
 }
 
+namespace {
+// Run by ctest with a resource file of displays, a test is given one display to itself, with its
+// pointer and its focus: "id:x<number>,slots:1" names display :<number>.
+void useTheDisplayCTestGave() {
+    const char* given = std::getenv("CTEST_RESOURCE_GROUP_0_DISPLAY");
+    if (!given) {
+        return;
+    }
+    const std::string allocation = given;
+    const std::size_t id = allocation.find("id:x");
+    if (id != std::string::npos) {
+        const std::string number = allocation.substr(id + 4, allocation.find(',', id) - id - 4);
+        setenv("DISPLAY", (":" + number).c_str(), 1);
+    }
+}
+} // namespace
+
 int main(int argc, char** argv) {
+    useTheDisplayCTestGave();
     // No sound hardware is needed, and none is wanted: OpenAL's null device plays into nothing.
     setenv("ALSOFT_DRIVERS", "null", 1);
     // The best score and the settings the games of the tests keep go to a folder of the run's

@@ -114,7 +114,10 @@ std::vector<double> textOverlaps(const sf::Image& shot, const sf::Font& font,
     const auto scaled = [scale](unsigned length) {
         return static_cast<unsigned>(static_cast<float>(length) * scale + 0.5f);
     };
-    const unsigned width = scaled(characterSize * 12), height = scaled(characterSize * 2);
+    // Wide enough to take in a longer number than the candidate (which must not match as well),
+    // and as high as the glyphs with their descenders: a text just below, such as the price under
+    // the refusal's message, stays out.
+    const unsigned width = scaled(characterSize * 12), height = scaled(characterSize * 7 / 5);
     std::vector<double> overlaps(texts.size(), 0.0);
     sf::RenderTexture canvas;
     if (!canvas.create(width, height)) {

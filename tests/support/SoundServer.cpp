@@ -13,6 +13,7 @@
 #include <fstream>
 #include <thread>
 
+static int debugCount = 0;
 namespace {
 constexpr const char* sinkName = "zymora_test";
 } // namespace
@@ -41,10 +42,21 @@ SoundServer::SoundServer(double seconds) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
     }
+    // With nothing playing, the null sink runs on a latency of seconds and its monitor hands out
+    // what it heard in bursts that far apart, or not at all: a recording of a game playing
+    // nothing would come back empty rather than silent. A stream of silence at a short latency
+    // keeps it handing out samples as they come.
+    if (answering) {
+        silence =
+            launch(ChildProgram({"pacat", "--playback", "--raw", "--format=s16le", "--rate=44100",
+                                 "--channels=2", "--latency-msec=20", "/dev/zero"},
+                                clientEnvironment()));
+    }
 }
 
 SoundServer::~SoundServer() {
     stopLaunched(recorder);
+    stopLaunched(silence);
     stopLaunched(server);
     if (!runtime.empty()) {
         std::error_code ignored;
@@ -60,17 +72,25 @@ std::map<std::string, std::optional<std::string>> SoundServer::clientEnvironment
 
 void SoundServer::startRecording() {
     stopLaunched(recorder);
+    // Gone before the recorder starts, so the wait below cannot take the last recording's samples
+    // for the first of this one.
+    std::filesystem::remove(runtime + "/recording.raw");
     ChildProgram parec({"parec", "-d", std::string(sinkName) + ".monitor", "--format=s16le",
                         "--rate=44100", "--channels=2", "--raw", "--latency-msec=20"},
                        clientEnvironment());
     parec.outputFile = runtime + "/recording.raw";
+    parec.errorFile =
+        "/tmp/parec-" + std::to_string(getpid()) + "-" + std::to_string(++debugCount) + ".err";
     recorder = launch(parec);
     // parec takes a moment to connect: what plays before its first samples arrive is lost. The
     // monitor sends silence as samples too, so the file grows as soon as it records.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    std::error_code missing;
-    while (std::filesystem::file_size(runtime + "/recording.raw", missing) == 0 &&
-           std::chrono::steady_clock::now() < deadline) {
+    const auto recorded = [&] {
+        std::error_code missing;
+        const std::uintmax_t size = std::filesystem::file_size(runtime + "/recording.raw", missing);
+        return !missing && size > 0;
+    };
+    while (!recorded() && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
 }
@@ -78,6 +98,10 @@ void SoundServer::startRecording() {
 std::vector<float> SoundServer::finishRecording() {
     stopLaunched(recorder);
     recorder = -1;
+    return heardSoFar();
+}
+
+std::vector<float> SoundServer::heardSoFar() const {
     std::ifstream in(runtime + "/recording.raw", std::ios::binary);
     std::vector<float> samples;
     for (std::int16_t sample = 0; in.read(reinterpret_cast<char*>(&sample), sizeof sample);) {

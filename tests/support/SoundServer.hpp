@@ -27,14 +27,17 @@ class SoundServer {
     std::vector<float> record(double seconds);
 
     // Starts recording and returns once the first samples are in; finishRecording() ends it and
-    // returns what was heard. For recording while the test does something.
+    // returns what was heard, heardSoFar() what has been heard until now. For recording while the
+    // test does something.
     void startRecording();
+    std::vector<float> heardSoFar() const;
     std::vector<float> finishRecording();
 
   private:
     std::string runtime;
     pid_t server = -1;
     pid_t recorder = -1;
+    pid_t silence = -1; // a stream of silence that keeps the sink running
     bool answering = false;
 };
 

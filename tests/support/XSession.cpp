@@ -240,8 +240,8 @@ bool XSession::minimised(unsigned long window) {
     int format = 0;
     unsigned long items = 0, remaining = 0;
     unsigned char* data = nullptr;
-    XGetWindowProperty(d, window, wmState, 0, 2, False, wmState, &type, &format, &items,
-                       &remaining, &data);
+    XGetWindowProperty(d, window, wmState, 0, 2, False, wmState, &type, &format, &items, &remaining,
+                       &data);
     const bool iconic = data && format == 32 && items >= 1 &&
                         reinterpret_cast<const unsigned long*>(data)[0] == IconicState;
     if (data) {

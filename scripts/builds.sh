@@ -1,0 +1,21 @@
+# The two builds every test runs in, defined once for the test command and the soak (sourced by
+# both, with $root set to the repository): a Release build, and one with the address and
+# undefined-behaviour sanitizers.
+test_builds=(release sanitize)
+
+# The build folder of a test build.
+test_build_dir() {
+  echo "$root/build/test-$1"
+}
+
+# Configures the test build named $1 if need be, and builds it.
+build_for_tests() {
+  local options
+  case "$1" in
+    release) options=(-DCMAKE_BUILD_TYPE=Release) ;;
+    sanitize) options=(-DCMAKE_BUILD_TYPE=Debug -DZYMORA_SANITIZE=ON -DZYMORA_BENCHMARKS=OFF) ;;
+    *) echo "no test build named $1" >&2; return 2 ;;
+  esac
+  cmake -S "$root" -B "$(test_build_dir "$1")" -G Ninja "${options[@]}" > /dev/null
+  cmake --build "$(test_build_dir "$1")"
+}
