@@ -13,7 +13,6 @@
 #include <fstream>
 #include <thread>
 
-static int debugCount = 0;
 namespace {
 constexpr const char* sinkName = "zymora_test";
 } // namespace
@@ -79,8 +78,6 @@ void SoundServer::startRecording() {
                         "--rate=44100", "--channels=2", "--raw", "--latency-msec=20"},
                        clientEnvironment());
     parec.outputFile = runtime + "/recording.raw";
-    parec.errorFile =
-        "/tmp/parec-" + std::to_string(getpid()) + "-" + std::to_string(++debugCount) + ".err";
     recorder = launch(parec);
     // parec takes a moment to connect: what plays before its first samples arrive is lost. The
     // monitor sends silence as samples too, so the file grows as soon as it records.
