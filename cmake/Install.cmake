@@ -63,4 +63,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # The run-time libraries the binary links, as dpkg-shlibdeps finds them: SFML's, OpenAL's and the
 # C and C++ runtimes; nothing of the test tools, which no installed file uses.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The same bytes on every build: the package's times are the changelog's release time.
+set(CPACK_ZYMORA_CHANGELOG "${PROJECT_SOURCE_DIR}/desktop/changelog")
+set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_SOURCE_DIR}/cmake/CPackProjectConfig.cmake")
 include(CPack)

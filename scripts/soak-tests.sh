@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs the tests that talk to the X server or to other processes (those labelled "display") N
-# times in both builds, and prints how often each one failed. Both builds' runs go at once, each
-# on its own virtual display, so every run is under load on purpose: a test that passes only when
-# the machine is idle shows up here before it fails someone else's CI.
+# times in both builds, and prints how often each one failed. Each build's tests run side by side
+# as the test command runs them, and both builds' runs go at once, each with displays of its own,
+# so every run is under load on purpose: a test that passes only when the machine is idle shows
+# up here before it fails someone else's CI.
 #
 #   bash scripts/soak-tests.sh 10
 #
@@ -15,32 +16,26 @@ runs=${1:-10}
 filter=${SOAK_FILTER:-.}
 exclude=${SOAK_EXCLUDE:-^$}
 "$root/scripts/install-deps.sh" test
-
-for build in release sanitize; do
-  dir="$root/build/test-$build"
-  if [ "$build" = release ]; then
-    options=(-DCMAKE_BUILD_TYPE=Release)
-  else
-    options=(-DCMAKE_BUILD_TYPE=Debug -DZYMORA_SANITIZE=ON -DZYMORA_BENCHMARKS=OFF)
-  fi
-  cmake -S "$root" -B "$dir" -G Ninja "${options[@]}" > /dev/null
-  cmake --build "$dir" > /dev/null
+source "$root/scripts/builds.sh"
+for build in "${test_builds[@]}"; do
+  build_for_tests "$build" > /dev/null
 done
 
+# As many at once as the test command runs.
+jobs=$(($(nproc) + 2))
 # Every run's output stays here, the failures' included, to read afterwards.
 logs="$root/build/soak-logs"
 rm -rf "$logs"
 mkdir -p "$logs"
 for ((run = 1; run <= runs; ++run)); do
-  for build in release sanitize; do
-    # Display numbers far apart, so the two xvfb-run -a never pick the same free one at once.
-    first_display=$([ "$build" = release ] && echo 110 || echo 140)
-    xvfb-run -a -n "$first_display" -s "-screen 0 1920x1400x24 -noreset" \
-      ctest --test-dir "$root/build/test-$build" -L display -R "$filter" -E "$exclude" -j2 --output-on-failure \
-      > "$logs/$build-$run.log" 2>&1 &
+  for build in "${test_builds[@]}"; do
+    "$root/scripts/with-displays.sh" "$jobs" bash -c \
+      'ctest --test-dir "$0" -L display -R "$1" -E "$2" -j "$3" --output-on-failure \
+         --resource-spec-file "$ZYMORA_DISPLAYS"' \
+      "$(test_build_dir "$build")" "$filter" "$exclude" "$jobs" > "$logs/$build-$run.log" 2>&1 &
   done
   wait || true
-  for build in release sanitize; do
+  for build in "${test_builds[@]}"; do
     # The run's failures, one name a line, from ctest's closing list.
     sed -n '/The following tests FAILED:/,$p' "$logs/$build-$run.log" |
       sed -n 's/^[[:space:]]*[0-9]* - \(.*\) (.*)$/\1/p' > "$logs/$build-$run.failed"
@@ -50,7 +45,7 @@ for ((run = 1; run <= runs; ++run)); do
 done
 
 echo
-echo "failures over $runs runs (test, release, sanitize); the runs' output is in $logs:"
+echo "failures over $runs runs (test, ${test_builds[*]}); the runs' output is in $logs:"
 all=$(cat "$logs"/*.failed | sort -u)
 if [ -z "$all" ]; then
   echo "  none"
@@ -58,9 +53,9 @@ if [ -z "$all" ]; then
 fi
 while IFS= read -r test; do
   counts=()
-  for build in release sanitize; do
-    counts+=("$(cat "$logs"/$build-*.failed | grep -cxF "$test" || true)")
+  for build in "${test_builds[@]}"; do
+    counts+=("$(cat "$logs"/"$build"-*.failed | grep -cxF "$test" || true)")
   done
-  echo "  $test: ${counts[0]}, ${counts[1]}"
+  echo "  $test: ${counts[*]}"
 done <<< "$all"
 exit 1

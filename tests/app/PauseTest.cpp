@@ -1,6 +1,7 @@
 // The game stops while the player is away: the X server moves the keyboard focus to another
 // window, as a window manager does when the player switches, minimises or leaves the workspace.
 #include "support/OtherClient.hpp"
+#include "support/ScreenReading.hpp"
 #include "support/WorldClockState.hpp"
 #include "support/WorldFixture.hpp"
 #include "ui/Hud.hpp"
@@ -77,6 +78,22 @@ TEST_F(PauseTest, LosingTheFocusStopsEverythingTimeDrivesUntilALeftClickThatDoes
     EXPECT_LT(game.atp, paused.atp);
 }
 
+TEST_F(PauseTest, ALossOfFocusShorterThanTheGraceDoesNotPause) {
+    // As a window manager takes the keyboard for a moment while it maps or maximises a window:
+    // away for five frames of 16 ms, 80 ms in all, then back.
+    ASSERT_TRUE(other.focus(gameWindow()));
+    runFrames(2);
+    ASSERT_TRUE(other.focus(other.window));
+    (void)sf::Mouse::getPosition(game.window); // a round trip: the loss is in by now
+    runFrames(5);
+    ASSERT_FALSE(game.paused) << "paused before the grace ran out";
+    ASSERT_TRUE(other.focus(gameWindow()));
+    (void)sf::Mouse::getPosition(game.window);
+    runFrames(30);
+    EXPECT_FALSE(game.paused) << "a moment's loss of focus paused the game";
+    EXPECT_EQ(game.focusLostForMs, -1.0) << "the loss is still counted";
+}
+
 TEST_F(PauseTest, TheVeilLiesOverTheWholeFrameAndSaysWhatToDo) {
     const sf::Image running = lastFrame();
     moveFocusTo(other.window);
@@ -91,14 +108,8 @@ TEST_F(PauseTest, TheVeilLiesOverTheWholeFrameAndSaysWhatToDo) {
         EXPECT_LT(after.r + after.g + after.b, before.r + before.g + before.b)
             << pixel.x << ',' << pixel.y;
     }
-    int brightInTheMiddle = 0;
-    for (unsigned y = 300; y < 450; ++y) {
-        for (unsigned x = 480; x < 890; ++x) {
-            const sf::Color c = veiled.getPixel(x, y);
-            brightInTheMiddle += c.r > 200 && c.g > 200 && c.b > 200;
-        }
-    }
-    EXPECT_GT(brightInTheMiddle, 1000) << "no \"Paused\" in the middle";
+    EXPECT_TRUE(pauseVeilShows(veiled)) << "no \"Paused\" in the middle";
+    EXPECT_FALSE(pauseVeilShows(running));
     EXPECT_EQ(game.hud.paused.getString(), "Paused");
     EXPECT_EQ(game.hud.pausedHint.getString(), "Click to play on");
 }

@@ -62,17 +62,14 @@ void FittedField::play(WindowManager manager, const char* what, unsigned screenW
     // A folder of its own: the window opens as nothing kept says, whatever the last play did.
     const ScratchFolder config("config");
     markGuideSeen(config.path);
-    auto environment = desktop.environment();
-    environment["XDG_CONFIG_HOME"] = config.path;
     std::optional<GameProcess> game;
     unsigned long window = 0;
     // Games until the first cell, which stands at random, keeps clear of the boss, whose shape is
     // measured; each new game is seeded from a new second.
     for (int attempt = 0;; ++attempt) {
         ASSERT_LT(attempt, 8) << "the first cell never stood clear of the boss";
-        game.emplace(ZYMORA_BINARY, ZYMORA_ROOT, errors.path, environment);
         const std::optional<unsigned long> found =
-            screen.waitForNewWindow("Zymora", {}, windowWaitSeconds);
+            startGameOn(desktop, screen, game, errors.path, {{"XDG_CONFIG_HOME", config.path}});
         ASSERT_TRUE(found.has_value()) << readFile(errors.path);
         window = *found;
         // The field must be drawn before a resize, or the first frames could pass for the result.
@@ -155,34 +152,41 @@ void FittedField::play(WindowManager manager, const char* what, unsigned screenW
     const double shownShape = double(shownBox->width) / shownBox->height;
     EXPECT_NEAR(shownShape / imageShape, 1.0, 0.02) << shownBox->width << 'x' << shownBox->height;
 
-    // A click on a bar lands outside the field: with no cell selected it selects nothing.
-    const sf::IntRect all(0, 0, static_cast<int>(shot.getSize().x),
-                          static_cast<int>(shot.getSize().y));
-    const sf::IntRect fieldBox = field;
-    std::optional<sf::Vector2i> onBar;
-    if (field.left >= 4) {
-        onBar = sf::Vector2i(field.left / 2, all.height / 2);
-    } else if (field.top >= 4) {
-        onBar = sf::Vector2i(all.width / 2, field.top / 2);
-    }
-
-    // The first cell: the green on the field outside the boss; a click on its middle selects it.
-    const std::optional<sf::IntRect> cell =
-        boxOf(shot, fieldBox, [](const sf::Color& c) { return cellGreen(c); });
+    // The first cell: the green on the field outside the boss.
+    const std::optional<sf::IntRect> cell = boxOf(shot, field, cellGreen);
     ASSERT_TRUE(cell.has_value()) << "no cell in sight";
     const sf::Vector2i middle(cell->left + cell->width / 2, cell->top + cell->height / 2);
     const sf::IntRect around(cell->left - 4, cell->top - 4, cell->width + 8, cell->height + 8);
     const int yellowBefore = countIn(shot, around, rimYellow);
+    const auto selectedLook = [&](const sf::Image& s) {
+        return countIn(s, around, rimYellow) > yellowBefore + static_cast<int>(40 * scale);
+    };
+
+    // A click on a bar, level with the cell, lands outside the field: it selects nothing. Checked
+    // once the game has drawn frames after it, which the score moving on shows.
+    std::optional<sf::Vector2i> onBar;
+    if (field.left >= 4) {
+        onBar = sf::Vector2i(field.left / 2, middle.y);
+    } else if (field.top >= 4) {
+        onBar = sf::Vector2i(middle.x, field.top / 2);
+    }
     if (onBar) {
         screen.pointTo(window, onBar->x, onBar->y);
         screen.click(1);
+        const sf::Vector2i scoreFrom = onScreen(field, {1250, 10});
+        const sf::IntRect scoreBox(scoreFrom, onScreen(field, {1366, 40}) - scoreFrom);
+        const sf::Image clicked = screen.capture(window);
+        const std::optional<sf::Image> later = waitForLookOn(screen, window, [&](const auto& s) {
+            return s.getSize() == clicked.getSize() && !sameIn(s, clicked, scoreBox);
+        });
+        ASSERT_TRUE(later.has_value()) << "waited for frames after the click on the bar";
+        EXPECT_FALSE(selectedLook(*later)) << "the click on the bar selected the cell";
     }
+
+    // A click on its middle selects it.
     screen.pointTo(window, middle.x, middle.y);
     screen.click(1);
-    const std::optional<sf::Image> selected =
-        waitForLookOn(screen, window, [&](const sf::Image& s) {
-            return countIn(s, around, rimYellow) > yellowBefore + static_cast<int>(40 * scale);
-        });
+    const std::optional<sf::Image> selected = waitForLookOn(screen, window, selectedLook);
     ASSERT_TRUE(selected.has_value()) << "waited for the cell's selected look after a click on it";
     screen.requestClose(window);
     EXPECT_EQ(game->waitForExit(5.0), std::optional<int>(0)) << readFile(errors.path);

@@ -30,11 +30,7 @@ class Fullscreen : public ZymoraBinary, public ::testing::WithParamInterface<Scr
 
     // Starts the game on the desktop with this test's config folder; its window.
     std::optional<unsigned long> start(const Desktop& desktop, XSession& screen) {
-        auto environment = desktop.environment();
-        environment["XDG_CONFIG_HOME"] = config.path;
-        const std::vector<unsigned long> before = screen.windowsTitled("Zymora");
-        game.emplace(ZYMORA_BINARY, ZYMORA_ROOT, errors.path, environment);
-        return screen.waitForNewWindow("Zymora", before, windowWaitSeconds);
+        return startGameOn(desktop, screen, game, errors.path, {{"XDG_CONFIG_HOME", config.path}});
     }
 
     // Waits until the window stands as holds wants it and shows the field fitted at that size;

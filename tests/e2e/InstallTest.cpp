@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <sstream>
 
 namespace {
@@ -143,6 +144,30 @@ TEST_F(Installed, ThePackageHoldsTheGameItsDataAndItsDesktopFilesAndNeedsOnlyRun
         << readFile(output.path);
     const std::string deb = packages.path + "/zymora_" ZYMORA_VERSION "_amd64.deb";
     ASSERT_TRUE(fs::is_regular_file(deb)) << readFile(output.path);
+
+    // Packaged again in a later second, as the README's commands package it with nothing set by
+    // hand: the same bytes, every file and member carrying the changelog's release time.
+    for (const std::time_t packaged = std::time(nullptr); std::time(nullptr) == packaged;) {
+        sf::sleep(sf::milliseconds(20));
+    }
+    const ScratchFolder again("packages-again");
+    ASSERT_EQ(
+        run("cd '" + build + "' && env -u SOURCE_DATE_EPOCH cpack -G DEB -B '" + again.path + "'",
+            output.path),
+        0)
+        << readFile(output.path);
+    EXPECT_TRUE(readFile(deb) == readFile(again.path + "/zymora_" ZYMORA_VERSION "_amd64.deb"))
+        << "two builds of the package differ";
+    std::string release = debInfo("date -u -d @$(dpkg-parsechangelog -l '" ZYMORA_ROOT
+                                  "/desktop/changelog' -STimestamp) '+%Y-%m-%d %H:%M:%S'",
+                                  output.path);
+    release.pop_back();
+    std::istringstream members(
+        debInfo("dpkg-deb --fsys-tarfile '" + deb + "' | TZ=UTC tar --list --verbose --full-time",
+                output.path));
+    for (std::string member; std::getline(members, member);) {
+        EXPECT_NE(member.find(" " + release + " "), std::string::npos) << member;
+    }
 
     EXPECT_EQ(debInfo("dpkg-deb --field '" + deb + "' Package", output.path), "zymora\n");
     EXPECT_EQ(debInfo("dpkg-deb --field '" + deb + "' Section", output.path), "games\n");

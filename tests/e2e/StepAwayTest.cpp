@@ -11,12 +11,6 @@
 
 namespace {
 
-// The pause veil: its "Paused" bright in the middle of the field.
-bool veiled(const sf::Image& shot) {
-    return countIn(shot, {480, 300, 410, 150},
-                   [](const sf::Color& c) { return c.r > 200 && c.g > 200 && c.b > 200; }) > 1000;
-}
-
 // The number of sampled pixels where two shots differ.
 int differing(const sf::Image& a, const sf::Image& b) {
     if (a.getSize() != b.getSize()) {
@@ -61,9 +55,8 @@ void StepAway::minimiseAndComeBack(WindowManager manager) {
     ASSERT_TRUE(desktop.ready()) << nameOf(manager) << " did not come up";
     XSession screen(desktop);
     const ScratchFile errors("stderr");
-    GameProcess game(ZYMORA_BINARY, ZYMORA_ROOT, errors.path, desktop.environment());
-    const std::optional<unsigned long> found =
-        screen.waitForNewWindow("Zymora", {}, windowWaitSeconds);
+    std::optional<GameProcess> game;
+    const std::optional<unsigned long> found = startGameOn(desktop, screen, game, errors.path);
     ASSERT_TRUE(found.has_value()) << readFile(errors.path);
     const unsigned long window = *found;
     const std::optional<sf::Image> playing = waitForLookOn(
@@ -71,7 +64,7 @@ void StepAway::minimiseAndComeBack(WindowManager manager) {
     ASSERT_TRUE(playing.has_value()) << "waited for the field";
     // The world runs while the game has the focus the window manager gave it.
     ASSERT_TRUE(waitForLookOn(screen, window, [&](const sf::Image& s) {
-        return !veiled(s) && differing(s, *playing) > 0;
+        return !pauseVeilShows(s) && differing(s, *playing) > 0;
     })) << "waited for a frame that differs from the first: the score at least moves on";
     const std::optional<sf::IntRect> cell = boxOf(*playing, {0, 0, 1366, 768}, cellGreen);
     ASSERT_TRUE(cell.has_value()) << "no cell in sight";
@@ -87,11 +80,10 @@ void StepAway::minimiseAndComeBack(WindowManager manager) {
         return false;
     };
     ASSERT_TRUE(hidden()) << "waited for the window to be minimised";
-    // Not a wait: the player is away for a second, longer than the moment the game allows a
-    // window manager to give the focus back.
-    sf::sleep(sf::seconds(1));
+    // Away long enough for the game to pause: it rests, drawing next to nothing.
+    ASSERT_TRUE(game->waitUntilResting(10)) << "waited for the game to pause and rest";
     screen.activate(window);
-    const std::optional<sf::Image> back = waitForLookOn(screen, window, veiled);
+    const std::optional<sf::Image> back = waitForLookOn(screen, window, pauseVeilShows);
     ASSERT_TRUE(back.has_value()) << "waited for the pause veil once the window was back";
     back->saveToFile(screenshotPath(std::string("step-away-paused-") + nameOf(manager)));
 
@@ -104,8 +96,9 @@ void StepAway::minimiseAndComeBack(WindowManager manager) {
     const sf::IntRect around(cell->left - 4, cell->top - 4, cell->width + 8, cell->height + 8);
     screen.pointTo(window, middle.x, middle.y);
     screen.click(1);
-    const std::optional<sf::Image> resumed = waitForLookOn(
-        screen, window, [&](const sf::Image& s) { return !veiled(s) && differing(s, *back) > 0; });
+    const std::optional<sf::Image> resumed = waitForLookOn(screen, window, [&](const sf::Image& s) {
+        return !pauseVeilShows(s) && differing(s, *back) > 0;
+    });
     ASSERT_TRUE(resumed.has_value()) << "waited for the veil to go after the click";
     const std::optional<sf::Image> later = waitForLookOn(
         screen, window, [&](const sf::Image& s) { return differing(s, *resumed) > 0; });
@@ -114,7 +107,7 @@ void StepAway::minimiseAndComeBack(WindowManager manager) {
         << "the resuming click selected the cell";
 
     screen.requestClose(window);
-    EXPECT_EQ(game.waitForExit(5.0), std::optional<int>(0)) << readFile(errors.path);
+    EXPECT_EQ(game->waitForExit(5.0), std::optional<int>(0)) << readFile(errors.path);
 }
 
 TEST_F(StepAway, AProcessStoppedForFiveSecondsLosesNoMoreThanAQuarterSecondsUpkeep) {
@@ -154,9 +147,22 @@ TEST_F(StepAway, AProcessStoppedForFiveSecondsLosesNoMoreThanAQuarterSecondsUpke
 TEST_F(StepAway, TheRealGameKilledAsItKeepsItsScoreLeavesTheOldOrTheNewWhole) {
     const ScratchFolder data("kill-data");
     const std::string kept = data.path + "/zymora/best-score";
+    // A first game closed as a player closes it keeps a score: from then on there is always one.
+    {
+        const ScratchFile errors("stderr");
+        std::optional<GameProcess> game;
+        const std::optional<unsigned long> window =
+            startGame(game, ZYMORA_ROOT, errors.path, {{"XDG_DATA_HOME", data.path}});
+        ASSERT_TRUE(window.has_value()) << readFile(errors.path);
+        ASSERT_GE(waitForField(*window, "kill-field"), 0.5);
+        x.requestClose(*window);
+        ASSERT_EQ(game->waitForExit(5.0), std::optional<int>(0)) << readFile(errors.path);
+    }
+    const std::string first = readFile(kept);
+    ASSERT_FALSE(first.empty()) << "the first game kept no score";
+    int lastSeen = std::stoi(first);
     std::mt19937 random(17);
     std::uniform_int_distribution<int> microseconds(0, 30000);
-    int lastSeen = 0;
     for (int round = 0; round < 10; ++round) {
         const ScratchFile errors("stderr");
         std::optional<GameProcess> game;
@@ -170,9 +176,6 @@ TEST_F(StepAway, TheRealGameKilledAsItKeepsItsScoreLeavesTheOldOrTheNewWhole) {
         kill(game->pid(), SIGKILL);
         game->waitForExit(5.0);
         const std::string text = readFile(kept);
-        if (text.empty() && lastSeen == 0) {
-            continue; // killed before its first score was kept
-        }
         ASSERT_FALSE(text.empty()) << "round " << round << ": the kept score is gone";
         ASSERT_EQ(text.back(), '\n') << "round " << round << ": torn: " << text;
         ASSERT_EQ(text.find_first_not_of("0123456789\n"), std::string::npos) << text;

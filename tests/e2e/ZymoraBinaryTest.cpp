@@ -141,9 +141,10 @@ void putInPlaceOf(const fs::path& file, Oddity oddity) {
     }
 }
 
-TEST_F(ZymoraBinary, AFolderOrAFifoInPlaceOfTheMusicFontOrIconIsPassedOverAndTheGameRuns) {
+TEST_F(ZymoraBinary, AFolderOrAFifoInPlaceOfTheMusicAnEffectTheFontOrTheIconIsPassedOver) {
     for (const Oddity oddity : {Oddity::Folder, Oddity::Fifo}) {
-        for (const char* asset : {"song/song.ogg", "font/trebuc.ttf", "img/icon.png"}) {
+        for (const char* asset :
+             {"song/song.ogg", "song/refusal.ogg", "font/trebuc.ttf", "img/icon.png"}) {
             const std::string what =
                 std::string(oddity == Oddity::Folder ? "a folder" : "a FIFO") + " at " + asset;
             const PartialInstall install({"img", "font", "song"});

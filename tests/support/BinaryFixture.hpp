@@ -84,7 +84,9 @@ class ZymoraBinary : public ::testing::Test {
                 const std::string& errors,
                 std::map<std::string, std::optional<std::string>> environment = {}) {
         const std::vector<unsigned long> before = screen.windowsTitled("Zymora");
-        environment["DISPLAY"] = desktop.display();
+        for (const auto& [name, value] : desktop.environment()) {
+            environment[name] = value;
+        }
         game.emplace(ZYMORA_BINARY, ZYMORA_ROOT, errors, environment);
         return screen.waitForNewWindow("Zymora", before, windowWaitSeconds);
     }

@@ -8,7 +8,11 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <thread>
+#include <unistd.h>
 
 GameProcess::GameProcess(const std::string& binary, const std::string& workingDirectory,
                          const std::string& stderrFile,
@@ -43,6 +47,43 @@ bool GameProcess::running() {
               static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     }
     return !ended;
+}
+
+namespace {
+// User plus system CPU seconds the process has used so far, from /proc; -1 when it is gone.
+double cpuSecondsSoFar(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) {
+        return -1;
+    }
+    // After the command's name in parentheses, which may hold spaces: utime and stime are the
+    // 12th and 13th fields.
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    long ticks = 0;
+    for (int i = 1; i <= 13 && fields >> field; ++i) {
+        if (i >= 12) {
+            ticks += std::stol(field);
+        }
+    }
+    return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+} // namespace
+
+bool GameProcess::waitUntilResting(double seconds) {
+    constexpr double spanSeconds = 0.5, restingShare = 0.1;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    double before = cpuSecondsSoFar(child);
+    while (before >= 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(spanSeconds));
+        const double now = cpuSecondsSoFar(child);
+        if (now >= 0 && now - before < spanSeconds * restingShare) {
+            return true;
+        }
+        before = now;
+    }
+    return false;
 }
 
 std::optional<int> GameProcess::waitForExit(double seconds) {

@@ -28,6 +28,11 @@ class GameProcess {
     // User plus system CPU seconds of the child, known once it has ended.
     double cpuSeconds() const { return cpu; }
 
+    // Waits up to seconds until the running game rests, as it does while the world stands still
+    // (paused, or in the guide): over half a second it uses less than a tenth of a core, where
+    // playing it draws 60 frames a second. Whether it did.
+    bool waitUntilResting(double seconds);
+
   private:
     pid_t child = -1;
     bool ended = false;

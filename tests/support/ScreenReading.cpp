@@ -225,6 +225,27 @@ std::optional<std::size_t> bestText(const sf::Image& shot, const sf::Font& font,
     return best;
 }
 
+bool sameIn(const sf::Image& a, const sf::Image& b, sf::IntRect area) {
+    const int right = std::min(
+        {area.left + area.width, static_cast<int>(a.getSize().x), static_cast<int>(b.getSize().x)});
+    const int bottom = std::min(
+        {area.top + area.height, static_cast<int>(a.getSize().y), static_cast<int>(b.getSize().y)});
+    for (int y = std::max(area.top, 0); y < bottom; ++y) {
+        for (int x = std::max(area.left, 0); x < right; ++x) {
+            if (a.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y)) !=
+                b.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y))) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool pauseVeilShows(const sf::Image& shot) {
+    return countIn(shot, {480, 300, 410, 150},
+                   [](const sf::Color& c) { return c.r > 200 && c.g > 200 && c.b > 200; }) > 1000;
+}
+
 std::optional<sf::IntRect> bossBoxIn(const sf::Image& shot, const sf::IntRect& field) {
     const sf::Vector2i corner = onScreen(field, {547, 218});
     return boxOf(shot, {corner, onScreen(field, {547 + 296, 218 + 310}) - corner}, bossRed);

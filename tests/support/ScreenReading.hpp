@@ -65,6 +65,10 @@ inline float scaleOf(const sf::IntRect& field) {
 // field.
 std::optional<sf::IntRect> bossBoxIn(const sf::Image& shot, const sf::IntRect& field);
 
+// Whether the pause veil shows in a shot of the field at its own size: its "Paused", bright in
+// the middle of the field.
+bool pauseVeilShows(const sf::Image& shot);
+
 // The colours that tell the game's things apart on any background of the field.
 inline bool cellGreen(const sf::Color& c) {
     return c.g > c.r + 40 && c.g > c.b + 10;
@@ -97,6 +101,9 @@ std::optional<sf::IntRect> boxOf(const sf::Image& image, sf::IntRect area, Is is
     }
     return sf::IntRect(left, top, right - left + 1, bottom - top + 1);
 }
+
+// Whether two shots show the same pixels within area (clipped to both).
+bool sameIn(const sf::Image& a, const sf::Image& b, sf::IntRect area);
 
 // How many pixels within area (clipped to the image) pass is.
 template <typename Is>

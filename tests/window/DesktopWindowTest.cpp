@@ -1,5 +1,5 @@
-#include "support/OtherClient.hpp"
 #include "window/DesktopWindow.hpp"
+#include "support/OtherClient.hpp"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <gtest/gtest.h>
