@@ -83,6 +83,12 @@ void StepAway::minimiseAndComeBack(WindowManager manager) {
     // Away long enough for the game to pause: it rests, drawing next to nothing.
     ASSERT_TRUE(game->waitUntilResting(10)) << "waited for the game to pause and rest";
     screen.activate(window);
+    // The window manager has given the window the focus back: what follows is the player's.
+    for (const sf::Clock waited;
+         screen.focusedWindow() != window && waited.getElapsedTime() < sf::seconds(10);) {
+        sf::sleep(sf::milliseconds(20));
+    }
+    ASSERT_EQ(screen.focusedWindow(), window) << "waited for the window to have the focus";
     const std::optional<sf::Image> back = waitForLookOn(screen, window, pauseVeilShows);
     ASSERT_TRUE(back.has_value()) << "waited for the pause veil once the window was back";
     back->saveToFile(screenshotPath(std::string("step-away-paused-") + nameOf(manager)));

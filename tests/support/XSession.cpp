@@ -174,9 +174,22 @@ void XSession::requestClose(unsigned long window) {
 }
 
 void XSession::pointTo(unsigned long window, int x, int y) {
+    Display* d = asDisplay(display);
     // Warped here rather than through xdotool, whose parser takes a negative x for an option.
-    XWarpPointer(asDisplay(display), None, window, 0, 0, 0, 0, x, y);
-    XSync(asDisplay(display), False);
+    // Xwayland may put the pointer back where its compositor has it (a window raised or focused
+    // under it meanwhile): warped again until the server reports it where it was put.
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        XWarpPointer(d, None, window, 0, 0, 0, 0, x, y);
+        XSync(d, False);
+        Window root = 0, child = 0;
+        int rootX = 0, rootY = 0, windowX = 0, windowY = 0;
+        unsigned int buttons = 0;
+        if (XQueryPointer(d, window, &root, &child, &rootX, &rootY, &windowX, &windowY, &buttons) &&
+            windowX == x && windowY == y) {
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
 }
 
 void XSession::click(int button) {
