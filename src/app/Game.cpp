@@ -93,15 +93,14 @@ void Game::openWindow() {
     const sf::Vector2u desktopSize(desktop.width, desktop.height);
     // As the player left it: at its size, fitted to today's desktop, and in its state.
     const std::optional<KeptWindow> kept = loadKeptWindow(std::cerr);
-    normalSize = kept ? keptSizeOn(kept->size, desktopSize) : openingWindowSize(desktopSize);
-    window.create(sf::VideoMode(normalSize.x, normalSize.y, 32), windowTitle, sf::Style::Default);
+    const sf::Vector2u size =
+        kept ? keptSizeOn(kept->size, desktopSize) : openingWindowSize(desktopSize);
+    window.create(sf::VideoMode(size.x, size.y, 32), windowTitle, sf::Style::Default);
     window.setFramerateLimit(frameRateLimit);
     setWindowIcon(window, iconFile);
-    desktopWindow = std::make_unique<DesktopWindow>(window);
-    if (kept && kept->state == WindowState::Fullscreen) {
-        setFullscreen(true);
-    } else if (kept && kept->state == WindowState::Maximised) {
-        desktopWindow->maximise();
+    desktopWindow = std::make_unique<DesktopWindow>(window, size);
+    if (kept) {
+        desktopWindow->restore(kept->state);
     }
     // A window manager may already have given the window another size than the one asked for.
     fitFieldInto(window.getSize());
@@ -109,38 +108,16 @@ void Game::openWindow() {
 
 void Game::closeWindow() {
     if (desktopWindow && window.isOpen()) {
-        const WindowState state = desktopWindow->state();
-        keepWindow({state == WindowState::Normal ? window.getSize() : normalSize, state},
-                   std::cerr);
+        keepWindow(desktopWindow->asLeft(), std::cerr);
     }
     window.close();
     desktopWindow.reset();
 }
 
-void Game::noteWindowState(sf::Vector2u size) {
-    if (!desktopWindow) {
-        return;
-    }
-    windowState = desktopWindow->state();
-    if (windowState == WindowState::Normal) {
-        normalSize = size;
-    }
-}
-
 void Game::toggleFullscreen() {
     if (desktopWindow) {
-        setFullscreen(desktopWindow->state() != WindowState::Fullscreen);
+        desktopWindow->toggleFullscreen();
     }
-}
-
-void Game::setFullscreen(bool fullscreen) {
-    if (fullscreen && windowState == WindowState::Normal) {
-        normalSize = window.getSize(); // what leaving fullscreen gives back
-    }
-    desktopWindow->setFullscreen(fullscreen);
-    // The window manager answers with a resize, which says what came of it; the button shows
-    // what was asked meanwhile.
-    windowState = fullscreen ? WindowState::Fullscreen : WindowState::Normal;
 }
 
 void Game::fitFieldInto(sf::Vector2u windowSize) {
@@ -299,15 +276,16 @@ void Game::handleEvent(const sf::Event& event) {
         break;
     case sf::Event::Resized:
         fitFieldInto({event.size.width, event.size.height});
-        noteWindowState({event.size.width, event.size.height});
+        if (desktopWindow) {
+            desktopWindow->noteResized({event.size.width, event.size.height});
+        }
         break;
     case sf::Event::KeyPressed:
         // The desktop's own keys for a window, in every state: never a game command.
         if (event.key.code == sf::Keyboard::F11) {
             toggleFullscreen();
-        } else if (event.key.code == sf::Keyboard::Escape &&
-                   windowState == WindowState::Fullscreen) {
-            setFullscreen(false);
+        } else if (event.key.code == sf::Keyboard::Escape && desktopWindow) {
+            desktopWindow->leaveFullscreen();
         }
         break;
     case sf::Event::LostFocus:

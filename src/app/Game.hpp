@@ -77,10 +77,9 @@ class Game {
     // The window size the view last fitted the field into: the window's size when it opened, then
     // each Resized event's.
     sf::Vector2u fittedSize;
-    // The window as the desktop sees it; made when the window opens, gone with it.
+    // The window as the desktop sees it and the player leaves it; made when the window opens,
+    // gone with it.
     std::unique_ptr<DesktopWindow> desktopWindow;
-    WindowState windowState = WindowState::Normal; // as last seen, or last asked for
-    sf::Vector2u normalSize; // the window's size when last neither maximised nor fullscreen
     std::vector<std::unique_ptr<Cell>> cells;         // in order of creation, which matters
     std::vector<std::unique_ptr<Nutrient>> nutrients; // the field's, in order of creation
     double atp = 100.0;
@@ -151,8 +150,6 @@ class Game {
     void openWindow();
     // Keeps how the window stands for the next start, then closes it.
     void closeWindow();
-    void noteWindowState(sf::Vector2u size);
-    void setFullscreen(bool fullscreen);
     void fitFieldInto(sf::Vector2u windowSize);
     bool setUp();
     void placeWorld();

@@ -32,8 +32,9 @@ const char* pictureOf(CornerButton button, const Game& game) {
         break;
     }
     // What a click does: leave fullscreen, or go to it.
-    return game.windowState == WindowState::Fullscreen ? key::windowedButton
-                                                       : key::fullscreenButton;
+    const bool fullscreen =
+        game.desktopWindow && game.desktopWindow->shownState() == WindowState::Fullscreen;
+    return fullscreen ? key::windowedButton : key::fullscreenButton;
 }
 } // namespace
 

@@ -86,7 +86,8 @@ void askForState(Display* d, Window window, bool add, std::initializer_list<cons
 }
 } // namespace
 
-DesktopWindow::DesktopWindow(sf::Window& window) : window(window) {
+DesktopWindow::DesktopWindow(sf::Window& window, sf::Vector2u normalSize)
+    : window(window), normalSize(normalSize) {
     display = XOpenDisplay(nullptr);
     if (display) {
         ownConnection = asDisplay(display);
@@ -109,7 +110,38 @@ DesktopWindow::~DesktopWindow() {
     }
 }
 
-WindowState DesktopWindow::state() {
+void DesktopWindow::restore(WindowState state) {
+    if (state == WindowState::Fullscreen) {
+        setFullscreen(true);
+    } else if (state == WindowState::Maximised && knowsFullscreen) {
+        askForState(asDisplay(display), window.getSystemHandle(), true,
+                    {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"});
+    }
+}
+
+void DesktopWindow::toggleFullscreen() {
+    setFullscreen(readState() != WindowState::Fullscreen);
+}
+
+void DesktopWindow::leaveFullscreen() {
+    if (shown == WindowState::Fullscreen) {
+        setFullscreen(false);
+    }
+}
+
+void DesktopWindow::noteResized(sf::Vector2u size) {
+    shown = readState();
+    if (shown == WindowState::Normal) {
+        normalSize = size;
+    }
+}
+
+KeptWindow DesktopWindow::asLeft() {
+    const WindowState state = readState();
+    return {state == WindowState::Normal ? window.getSize() : normalSize, state};
+}
+
+WindowState DesktopWindow::readState() {
     if (!knowsFullscreen) {
         return coveringScreen ? WindowState::Fullscreen : WindowState::Normal;
     }
@@ -127,18 +159,16 @@ WindowState DesktopWindow::state() {
 }
 
 void DesktopWindow::setFullscreen(bool fullscreen) {
+    if (fullscreen && shown == WindowState::Normal) {
+        normalSize = window.getSize(); // what leaving fullscreen gives back
+    }
+    // The button shows what was asked until the window manager's resize says what came of it.
+    shown = fullscreen ? WindowState::Fullscreen : WindowState::Normal;
     if (knowsFullscreen) {
         askForState(asDisplay(display), window.getSystemHandle(), fullscreen,
                     {"_NET_WM_STATE_FULLSCREEN"});
     } else {
         coverScreen(fullscreen);
-    }
-}
-
-void DesktopWindow::maximise() {
-    if (knowsFullscreen) {
-        askForState(asDisplay(display), window.getSystemHandle(), true,
-                    {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"});
     }
 }
 

@@ -1,4 +1,5 @@
 #include "audio/SoundMode.hpp"
+#include "support/Files.hpp"
 #include "support/ScratchHome.hpp"
 
 #include <gtest/gtest.h>
@@ -54,14 +55,7 @@ TEST(SoundModeTest, TheKeptSettingIsReadStrictlyAndAnythingElseIsTheDefaultWithO
         {"a FIFO", "|", SoundMode::MusicAndEffects, true},
     };
     for (const auto& c : cases) {
-        fs::remove_all(path);
-        if (c.text && std::string(c.text) == "/") {
-            fs::create_directory(path);
-        } else if (c.text && std::string(c.text) == "|") {
-            ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
-        } else if (c.text) {
-            std::ofstream(path) << c.text;
-        }
+        ASSERT_TRUE(layAt(path, c.text)) << c.what;
         std::ostringstream errors;
         EXPECT_EQ(loadSoundMode(errors), c.mode) << c.what;
         const std::string said = errors.str();

@@ -71,7 +71,8 @@ class Fullscreen : public ZymoraBinary, public ::testing::WithParamInterface<Scr
         ASSERT_TRUE(cell.has_value()) << "no cell in sight";
         const sf::IntRect around(cell->left - 4, cell->top - 4, cell->width + 8, cell->height + 8);
         const int yellowBefore = countIn(*shot, around, rimYellow);
-        screen.pointTo(window, cell->left + cell->width / 2, cell->top + cell->height / 2);
+        const sf::Vector2i middle(cell->left + cell->width / 2, cell->top + cell->height / 2);
+        screen.pointTo(window, middle.x, middle.y);
         screen.click(1);
         const std::optional<sf::Image> selected = waitForLookOn(screen, window, [&](const auto& s) {
             return countIn(s, around, rimYellow) > yellowBefore + 40;
@@ -82,6 +83,7 @@ class Fullscreen : public ZymoraBinary, public ::testing::WithParamInterface<Scr
                                             std::to_string(monitor.height)));
         // A click on it again sends it where it stands, and it lets go of the selection as it
         // arrives, as it was before.
+        screen.pointTo(window, middle.x, middle.y);
         screen.click(1);
         EXPECT_TRUE(waitForLookOn(screen, window, [&](const auto& s) {
             return countIn(s, around, rimYellow) <= yellowBefore + 10;

@@ -54,20 +54,30 @@ class Heard : public ZymoraBinary {
         x.click(left);
     }
 
-    // The first cell's box, its rim's yellow in it counted when it was last seen unselected.
+    // The first cell's box, and its rim's yellow in it when it was seen, unselected.
     struct CellInSight {
         sf::IntRect around;
         int plainYellow = 0;
     };
 
-    std::optional<CellInSight> findCell() {
-        const sf::Image shot = x.capture(window);
+    static std::optional<CellInSight> cellIn(const sf::Image& shot) {
         const std::optional<sf::IntRect> cell = boxOf(shot, {48, 48, 1318, 720}, cellGreen);
         if (!cell) {
             return std::nullopt;
         }
         const sf::IntRect around(cell->left - 4, cell->top - 4, cell->width + 8, cell->height + 8);
         return CellInSight{around, countIn(shot, around, rimYellow)};
+    }
+
+    // The cell as it stands now, once it shows unselected: its rim's yellow little more than a
+    // pixel or two of its picture's.
+    std::optional<CellInSight> unselectedCell() {
+        std::optional<CellInSight> found;
+        waitForLook(window, [&](const sf::Image& s) {
+            found = cellIn(s);
+            return found && found->plainYellow <= 10;
+        });
+        return found && found->plainYellow <= 10 ? found : std::nullopt;
     }
 
     static sf::Vector2i middleOf(const CellInSight& cell) {
@@ -118,11 +128,10 @@ class Heard : public ZymoraBinary {
     }
 
     // A refused cell stays selected: a click on it sends it where it stands, and it lets go of the
-    // selection as it arrives.
-    void letGoOfTheSelection(const CellInSight& cell) {
+    // selection as it arrives. The cell then, unselected.
+    std::optional<CellInSight> letGoOfTheSelection(const CellInSight& cell) {
         clickAt(middleOf(cell));
-        EXPECT_TRUE(waitForLook(window, [&](const sf::Image& s) { return !selectedLook(cell, s); }))
-            << "waited for the cell to let go of the selection";
+        return unselectedCell();
     }
 
     static void report(const char* what, const std::vector<float>& heard) {
@@ -152,8 +161,8 @@ TEST_F(Heard, TheMusicAnEffectAndTheSoundButtonThroughARealSoundServer) {
     const std::vector<float> quiet = server.record(1.0);
     report("effects only, nothing happening", quiet);
     EXPECT_LT(peakOf(quiet), nothingPeak) << "the music is still heard";
-    const std::optional<CellInSight> cell = findCell();
-    ASSERT_TRUE(cell.has_value()) << "no cell in sight";
+    const std::optional<CellInSight> cell = unselectedCell();
+    ASSERT_TRUE(cell.has_value()) << "no unselected cell in sight";
     const std::vector<float> refusal = refusedOrderHeard(
         *cell, [](const std::vector<float>& heard) { return peakOf(heard) > 0.05; });
     report("effects only, an order refused", refusal);
@@ -163,10 +172,13 @@ TEST_F(Heard, TheMusicAnEffectAndTheSoundButtonThroughARealSoundServer) {
     // as long as the effect would have sounded and well beyond.
     clickAt({20, 20});
     expectButton(silent, "silent");
-    letGoOfTheSelection(*cell);
-    const sf::Vector2i far = farFrom(*cell);
-    const std::vector<float> silentRefusal = refusedOrderHeard(
-        *cell, [&](const std::vector<float>&) { return !refusalShows(x.capture(window), far); });
+    const std::optional<CellInSight> unselected = letGoOfTheSelection(*cell);
+    ASSERT_TRUE(unselected.has_value()) << "waited for the cell to let go of the selection";
+    const sf::Vector2i far = farFrom(*unselected);
+    const std::vector<float> silentRefusal =
+        refusedOrderHeard(*unselected, [&](const std::vector<float>&) {
+            return !refusalShows(x.capture(window), far);
+        });
     report("silent, an order refused", silentRefusal);
     EXPECT_LT(peakOf(silentRefusal), nothingPeak) << "something is heard";
 

@@ -69,6 +69,12 @@ class Newcomer : public ZymoraBinary {
         return *shot;
     }
 
+    // Waits until no page of the guide shows.
+    bool guideCloses(XSession& screen, unsigned long window) {
+        return waitForLookOn(screen, window, [&](const sf::Image& s) { return pageShown(s) == 0; })
+            .has_value();
+    }
+
     // Waits until the score moves on, as it does only while the world runs.
     bool scoreMoves(XSession& screen, unsigned long window) {
         sf::Image previous = screen.capture(window);
@@ -114,9 +120,7 @@ TEST_F(Newcomer, TheFirstStartTeachesTheGameOverAStillWorldAndLaterStartsPlayAtO
     }
     EXPECT_EQ(readFile(config.path + "/zymora/guide"), "") << "kept before the guide closed";
     screen.click(1);
-    EXPECT_TRUE(waitForLookOn(screen, *window, [&](const sf::Image& s) {
-        return pageShown(s) == 0;
-    })) << "waited for the guide to close";
+    EXPECT_TRUE(guideCloses(screen, *window)) << "waited for the guide to close";
     EXPECT_TRUE(scoreMoves(screen, *window)) << "waited for the score to move on";
     EXPECT_EQ(readFile(config.path + "/zymora/guide"), "seen\n");
     screen.requestClose(*window);
@@ -162,9 +166,7 @@ TEST_F(Newcomer, EveryPageReadsOnTheSmallestWindowTheFieldIsFittedInto) {
         shot.saveToFile(screenshotPath("guide-page-" + std::to_string(page) + "-1138x640"));
     }
     screen.click(1);
-    EXPECT_TRUE(waitForLookOn(screen, *window, [&](const sf::Image& s) {
-        return pageShown(s) == 0;
-    })) << "waited for the guide to close";
+    EXPECT_TRUE(guideCloses(screen, *window)) << "waited for the guide to close";
     screen.requestClose(*window);
     EXPECT_EQ(game->waitForExit(5.0), std::optional<int>(0)) << readFile(errors.path);
 }

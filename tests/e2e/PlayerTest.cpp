@@ -199,9 +199,11 @@ TEST_F(Player, SelectsSendsOpensTheMenuRunsOutOfAtpAndStartsAgain) {
         const auto menuShown = [&](const sf::Image& s) {
             return opaqueShare(s, menuImage, cell) > 0.9;
         };
-        const std::optional<sf::Image> menu = waitForLook(window, menuShown, 1);
+        // A bound, not a pace: the menu shows well within it, unless the cell is still dividing
+        // and its daughter is yet to take its place.
+        const std::optional<sf::Image> menu = waitForLook(window, menuShown, 5);
         if (!menu) {
-            continue; // the cell is still dividing: its daughter takes its place shortly
+            continue;
         }
         if (!menuSeen) {
             menu->saveToFile(screenshotPath("player-menu"));

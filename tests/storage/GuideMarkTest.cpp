@@ -1,4 +1,5 @@
 #include "storage/GuideMark.hpp"
+#include "support/Files.hpp"
 #include "support/ScratchHome.hpp"
 
 #include <gtest/gtest.h>
@@ -36,16 +37,7 @@ TEST(GuideMarkTest, OnlyTheOneLineSaysSeenAndAnythingElseShowsTheGuideAgainWithO
         {"a FIFO", "|", false, true},
     };
     for (const auto& c : cases) {
-        fs::remove_all(path);
-        if (c.text && std::string(c.text) == "/") {
-            fs::create_directory(path);
-        } else if (c.text && std::string(c.text) == "|") {
-            ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
-        } else if (c.text && std::string(c.text) == "*") {
-            std::ofstream(path) << std::string(4096, 's');
-        } else if (c.text) {
-            std::ofstream(path) << c.text;
-        }
+        ASSERT_TRUE(layAt(path, c.text)) << c.what;
         std::ostringstream errors;
         EXPECT_EQ(loadGuideSeen(errors), c.seen) << c.what;
         const std::string said = errors.str();
@@ -61,13 +53,8 @@ TEST(GuideMarkTest, TheMarkIsKeptOverWhateverWasThereAndNowhereToKeepItCostsOneL
     const ScratchHome home;
     const std::string path = home.configFolder() + "/guide";
     for (const char* before : {"", "damaged\n", "/"}) {
-        fs::remove_all(path);
         fs::create_directories(home.configFolder());
-        if (std::string(before) == "/") {
-            fs::create_directory(path); // an empty folder in the way holds nothing
-        } else if (*before) {
-            std::ofstream(path) << before;
-        }
+        ASSERT_TRUE(layAt(path, *before ? before : nullptr)); // an empty folder holds nothing
         std::ostringstream errors;
         keepGuideSeen(errors);
         EXPECT_EQ(errors.str(), "") << before;

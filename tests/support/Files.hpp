@@ -1,6 +1,7 @@
 #pragma once
 
 // Files of a test's own: read whole, and scratch files and folders that go when the test ends.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -20,6 +21,27 @@ inline std::string scratchPath(const std::string& name) {
     return (std::filesystem::temp_directory_path() /
             ("zymora-test-" + std::to_string(getpid()) + "-" + name))
         .string();
+}
+
+// Puts at path, in place of whatever was there, what a kept file's test lays there: nothing (null),
+// an empty folder ("/"), a FIFO ("|"), 4 KiB more than any kept file holds ("*"), or a file
+// holding the text. Whether it could.
+inline bool layAt(const std::string& path, const char* what) {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+    const std::string text = what ? what : "";
+    if (!what) {
+        return true;
+    }
+    if (text == "/") {
+        return std::filesystem::create_directory(path, ignored);
+    }
+    if (text == "|") {
+        return mkfifo(path.c_str(), 0600) == 0;
+    }
+    std::ofstream file(path, std::ios::binary);
+    file << (text == "*" ? std::string(4096, 's') : text);
+    return static_cast<bool>(file);
 }
 
 // A file in the temporary folder that goes when the test ends, passed or failed.

@@ -12,7 +12,7 @@ TEST(DesktopWindowTest, APictureLostUnderAnotherWindowIsNoticedOnceItIsUncovered
     sf::RenderWindow window(sf::VideoMode(400, 300), "covered");
     window.clear();
     window.display();
-    DesktopWindow desktop(window);
+    DesktopWindow desktop(window, window.getSize());
     OtherClient other;
     ASSERT_TRUE(other.connected());
     other.cover(window.getSystemHandle());

@@ -88,7 +88,8 @@ TEST(FullscreenTest, F11AndTheButtonToggleItEscOnlyLeavesItAndNoOtherKeyDoesAnyt
                                                 : keyPress(sf::Keyboard::Space));
         EXPECT_TRUE(fittedTo(game, c.after ? screenSize() : windowed))
             << "the field is fitted to " << game.fittedSize.x << 'x' << game.fittedSize.y;
-        EXPECT_EQ(game.windowState, c.after ? WindowState::Fullscreen : WindowState::Normal);
+        EXPECT_EQ(game.desktopWindow->shownState(),
+                  c.after ? WindowState::Fullscreen : WindowState::Normal);
         EXPECT_EQ(game.window.getPosition(), c.after ? sf::Vector2i(0, 0) : place);
         EXPECT_FALSE(game.inMenu);
         EXPECT_FALSE(game.guidePage.has_value());

@@ -1,4 +1,5 @@
 #include "window/KeptWindow.hpp"
+#include "support/Files.hpp"
 #include "support/ScratchHome.hpp"
 
 #include <gtest/gtest.h>
@@ -64,14 +65,7 @@ TEST(KeptWindowTest, AWindowIsKeptForTheNextStartAndADamagedFileCostsOneLine) {
 
     const std::string path = home.configFolder() + "/window";
     for (const char* damage : {"garbage\n", "/", "|"}) {
-        fs::remove_all(path);
-        if (std::string(damage) == "/") {
-            fs::create_directory(path);
-        } else if (std::string(damage) == "|") {
-            ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
-        } else {
-            std::ofstream(path) << damage;
-        }
+        ASSERT_TRUE(layAt(path, damage));
         std::ostringstream said;
         EXPECT_EQ(loadKeptWindow(said), std::nullopt) << damage;
         const std::string line = said.str();
