@@ -78,6 +78,20 @@ TEST_F(PauseTest, LosingTheFocusStopsEverythingTimeDrivesUntilALeftClickThatDoes
     EXPECT_LT(game.atp, paused.atp);
 }
 
+TEST_F(PauseTest, PausedTheLoopRestsUntilAnEventWhichItHandlesAndNoTimePasses) {
+    moveFocusTo(other.window);
+    ASSERT_TRUE(game.paused);
+    runFrames(1); // whatever was queued is handled
+    const WorldClockState paused = worldClockStateOf(game);
+    // The window resized, as a window manager does: the rest takes the event and hands it on.
+    game.window.setSize({1000, 700});
+    (void)sf::Mouse::getPosition(game.window); // a round trip: the resize is in by now
+    game.restWhileStill();
+    EXPECT_EQ(game.fittedSize, sf::Vector2u(1000, 700)) << "the rest did not handle the resize";
+    EXPECT_TRUE(game.paused);
+    EXPECT_TRUE(worldClockStateOf(game) == paused) << "time passed while the loop rested";
+}
+
 TEST_F(PauseTest, ALossOfFocusShorterThanTheGraceDoesNotPause) {
     // As a window manager takes the keyboard for a moment while it maps or maximises a window:
     // away for five frames of 16 ms, 80 ms in all, then back.
