@@ -144,9 +144,11 @@ TEST_F(Player, SelectsSendsOpensTheMenuRunsOutOfAtpAndStartsAgain) {
         "player-price");
 
     // The second click sends it for that price; it travels and arrives deselected.
-    const std::optional<int> before = atp(shot);
+    // The one cell costs 1 ATP a second from the moment the ATP is seen: timed from before the
+    // look, as reading it takes a while on a loaded machine.
+    const sf::Clock sinceBefore;
+    const std::optional<int> before = atp(look());
     ASSERT_TRUE(before.has_value());
-    const sf::Clock sinceBefore; // the one cell costs 1 ATP a second meanwhile
     x.click(left);
     shot = waitUntil(
         "the price paid",
@@ -201,7 +203,7 @@ TEST_F(Player, SelectsSendsOpensTheMenuRunsOutOfAtpAndStartsAgain) {
         };
         // A bound, not a pace: the menu shows well within it, unless the cell is still dividing
         // and its daughter is yet to take its place.
-        const std::optional<sf::Image> menu = waitForLook(window, menuShown, 5);
+        const std::optional<sf::Image> menu = waitForLook(window, menuShown, 3);
         if (!menu) {
             continue;
         }
