@@ -225,10 +225,12 @@ TEST_F(Player, SelectsSendsOpensTheMenuRunsOutOfAtpAndStartsAgain) {
     // White text under the game-over veil, which is thin at the edges but tinted.
     const auto white = [](const sf::Color& c) { return c.r > 120 && c.g > 120 && c.b > 120; };
     EXPECT_GT(countIn(lostShot, scoreCorner, white), 20) << "no score at the top right";
+    // Its white pixels only: the world runs on behind the image, and a nutrient may appear there.
     int changed = 0;
     for (int y = scoreCorner.top; y < scoreCorner.top + scoreCorner.height; ++y) {
         for (int x = scoreCorner.left; x < scoreCorner.left + scoreCorner.width; ++x) {
-            changed += lostShot.getPixel(x, y) != aSecondLater.getPixel(x, y);
+            const sf::Color was = lostShot.getPixel(x, y), is = aSecondLater.getPixel(x, y);
+            changed += (white(was) || white(is)) && was != is;
         }
     }
     EXPECT_EQ(changed, 0) << "the score moved on after the game was lost";
