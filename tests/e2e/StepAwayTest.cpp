@@ -153,34 +153,26 @@ TEST_F(StepAway, AProcessStoppedForFiveSecondsLosesNoMoreThanAQuarterSecondsUpke
 TEST_F(StepAway, TheRealGameKilledAsItKeepsItsScoreLeavesTheOldOrTheNewWhole) {
     const ScratchFolder data("kill-data");
     const std::string kept = data.path + "/zymora/best-score";
-    // A first game closed as a player closes it keeps a score: from then on there is always one.
-    {
-        const ScratchFile errors("stderr");
-        std::optional<GameProcess> game;
-        const std::optional<unsigned long> window =
-            startGame(game, ZYMORA_ROOT, errors.path, {{"XDG_DATA_HOME", data.path}});
-        ASSERT_TRUE(window.has_value()) << readFile(errors.path);
-        ASSERT_GE(waitForField(*window, "kill-field"), 0.5);
-        x.requestClose(*window);
-        ASSERT_EQ(game->waitForExit(5.0), std::optional<int>(0)) << readFile(errors.path);
-    }
-    const std::string first = readFile(kept);
-    ASSERT_FALSE(first.empty()) << "the first game kept no score";
-    int lastSeen = std::stoi(first);
     std::mt19937 random(17);
     std::uniform_int_distribution<int> microseconds(0, 30000);
-    for (int round = 0; round < 10; ++round) {
+    int lastSeen = 0;
+    for (int round = 0; round <= 10; ++round) {
         const ScratchFile errors("stderr");
         std::optional<GameProcess> game;
         const std::optional<unsigned long> window =
             startGame(game, ZYMORA_ROOT, errors.path, {{"XDG_DATA_HOME", data.path}});
         ASSERT_TRUE(window.has_value()) << readFile(errors.path);
         ASSERT_GE(waitForField(*window, "kill-field"), 0.5);
-        // Closing keeps the score as the window goes: kill it somewhere around that.
+        // Closing keeps the score as the window goes. The first game is closed as a player closes
+        // it, so there is a score from then on; every later one is killed somewhere around that.
         x.requestClose(*window);
-        sf::sleep(sf::microseconds(microseconds(random)));
-        kill(game->pid(), SIGKILL);
-        game->waitForExit(5.0);
+        if (round == 0) {
+            ASSERT_EQ(game->waitForExit(5.0), std::optional<int>(0)) << readFile(errors.path);
+        } else {
+            sf::sleep(sf::microseconds(microseconds(random)));
+            kill(game->pid(), SIGKILL);
+            game->waitForExit(5.0);
+        }
         const std::string text = readFile(kept);
         ASSERT_FALSE(text.empty()) << "round " << round << ": the kept score is gone";
         ASSERT_EQ(text.back(), '\n') << "round " << round << ": torn: " << text;
