@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs the tests that talk to the X server or to other processes (those labelled "display") N
-# times in both builds, and prints how often each one failed. Each build's tests run side by side
+# Runs the tests that talk to the X server or to other processes (those labelled "display", and
+# the two labelled "alone") N times in both builds, and prints how often each one failed. Each build's tests run side by side
 # as the test command runs them, and both builds' runs go at once, each with displays of its own,
 # so every run is under load on purpose: a test that passes only when the machine is idle shows
 # up here before it fails someone else's CI.
@@ -30,7 +30,7 @@ mkdir -p "$logs"
 for ((run = 1; run <= runs; ++run)); do
   for build in "${test_builds[@]}"; do
     "$root/scripts/with-displays.sh" "$jobs" bash -c \
-      'ctest --test-dir "$0" -L display -R "$1" -E "$2" -j "$3" --output-on-failure \
+      'ctest --test-dir "$0" -L "display|alone" -R "$1" -E "$2" -j "$3" --output-on-failure \
          --resource-spec-file "$ZYMORA_DISPLAYS"' \
       "$(test_build_dir "$build")" "$filter" "$exclude" "$jobs" > "$logs/$build-$run.log" 2>&1 &
   done

@@ -1,40 +1,82 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test twice: once in a Release build
-# and once built with the address and undefined-behaviour sanitizers; then fuzzes the outline
-# parser for a minute. Within a build the tests run side by side, each test that needs a display
-# on one of its own (scripts/with-displays.sh); the few that measure the machine's time or change
-# its package database run alone.
+# and once built with the address and undefined-behaviour sanitizers; and fuzzes the outline parser
+# for a minute. Within a build the tests run side by side, each test that needs a display on one
+# of its own (scripts/with-displays.sh). Most tests wait on X, a window manager or the clock more
+# than they compute, so the sanitizer build is built while the Release tests run, and the fuzzer
+# runs beside the sanitizer tests, both with the lower priority. The two tests that measure the time
+# the game spends run last, alone, with nothing else on the machine.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" test
 source "$root/scripts/builds.sh"
 
-# Most tests wait on X, a window manager or the clock more than they compute: more of them than
-# there are cores keep the cores busy.
+# More tests at once than there are cores keeps the cores busy.
 jobs=$(($(nproc) + 2))
+logs="$root/build/test-logs"
+mkdir -p "$logs"
 status=0
-for build in "${test_builds[@]}"; do
-  echo "== $build build"
-  build_for_tests "$build"
-  echo "== $build tests"
-  # A test that fails once fails the build: one that passes only sometimes is a fault to mend, and
-  # scripts/soak-tests.sh finds it.
+
+# Runs the build's tests that ctest's further arguments choose, on displays of their own. A test
+# that fails once fails the run: one that passes only sometimes is a fault to mend, and
+# scripts/soak-tests.sh finds it.
+run_tests() {
+  local dir
+  dir=$(test_build_dir "$1")
+  shift
   "$root/scripts/with-displays.sh" "$jobs" bash -c \
-    'ctest --test-dir "$0" --output-on-failure -j "$1" --resource-spec-file "$ZYMORA_DISPLAYS"' \
-    "$(test_build_dir "$build")" "$jobs" || status=1
-done
+    'ctest --test-dir "$0" --output-on-failure -j "$1" --resource-spec-file "$ZYMORA_DISPLAYS" \
+       "${@:2}"' "$dir" "$jobs" "$@"
+}
+
+# Its output once it is done, so that it does not run through the tests'.
+finish_background() {
+  local pid=$1 log=$2 what=$3
+  if wait "$pid"; then
+    tail -n 12 "$log"
+  else
+    cat "$log"
+    echo "== $what failed"
+    status=1
+  fi
+}
 
 # The outline parser and the hit tests under libFuzzer for a minute, built with clang: any input
 # that overflows, crashes or disagrees with the reference fails the run and is kept in the folder.
-if command -v clang++ > /dev/null; then
-  dir="$root/build/test-fuzz"
-  echo "== fuzz"
+fuzz() {
+  local dir="$root/build/test-fuzz"
   cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
         -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZYMORA_FUZZ=ON -DZYMORA_TESTS=OFF \
         -DZYMORA_BENCHMARKS=OFF -DZYMORA_TOOLS=OFF > /dev/null
   cmake --build "$dir" --target outline_fuzz
   mkdir -p "$dir/corpus"
   cp "$root"/tests/fuzz/seeds/* "$dir/corpus/"
-  (cd "$dir" && ./outline_fuzz -max_total_time=60 -print_final_stats=1 corpus) || status=1
+  (cd "$dir" && ./outline_fuzz -max_total_time=60 -print_final_stats=1 corpus)
+}
+
+echo "== release build"
+build_for_tests release
+
+echo "== release tests, and the sanitizer build beside them"
+(nice -n 10 bash -c "source '$root/scripts/builds.sh'; root='$root'; build_for_tests sanitize") \
+  > "$logs/sanitize-build.log" 2>&1 &
+builder=$!
+run_tests release -LE alone || status=1
+finish_background "$builder" "$logs/sanitize-build.log" "the sanitizer build"
+
+echo "== sanitizer tests, and the fuzzer beside them"
+fuzzer=""
+if command -v clang++ > /dev/null; then
+  (export -f fuzz; export root; nice -n 10 bash -c fuzz) > "$logs/fuzz.log" 2>&1 &
+  fuzzer=$!
 fi
+run_tests sanitize -LE alone || status=1
+if [ -n "$fuzzer" ]; then
+  finish_background "$fuzzer" "$logs/fuzz.log" "fuzzing"
+fi
+
+echo "== the tests that measure the game's time, alone"
+for build in "${test_builds[@]}"; do
+  run_tests "$build" -L alone || status=1
+done
 exit $status

@@ -108,25 +108,21 @@ Sighting findImage(const sf::Image& shot, const sf::Image& image) {
 
 namespace {
 // The text drawn white in font at characterSize, scaled, with its corner at offset within an
-// image of size. Kept once drawn: a reader asks for the same candidates shot after shot, and
-// drawing hundreds of them each time is most of what reading a number costs.
-std::optional<sf::Image> drawnText(const sf::Font& font, unsigned characterSize,
-                                   const std::string& words, float scale, sf::Vector2f offset,
-                                   sf::Vector2u size) {
+// image of the canvas's size. Kept once drawn: a reader asks for the same candidates shot after
+// shot, and drawing hundreds of them each time is most of what reading a number costs.
+const sf::Image& drawnText(sf::RenderTexture& canvas, const sf::Font& font, unsigned characterSize,
+                           const std::string& words, float scale, sf::Vector2f offset) {
     using Key =
         std::tuple<const sf::Font*, std::string, unsigned, long, long, long, unsigned, unsigned>;
     static std::map<Key, sf::Image> drawn;
     const auto fixed = [](float value) { return std::lround(value * 1024.f); };
+    const sf::Vector2u size = canvas.getSize();
     const Key key{&font,           font.getInfo().family + "/" + words,
                   characterSize,   fixed(scale),
                   fixed(offset.x), fixed(offset.y),
                   size.x,          size.y};
     if (const auto found = drawn.find(key); found != drawn.end()) {
         return found->second;
-    }
-    sf::RenderTexture canvas;
-    if (!canvas.create(size.x, size.y)) {
-        return std::nullopt;
     }
     canvas.clear(sf::Color::Black);
     sf::Text text(sf::String::fromUtf8(words.begin(), words.end()), font, characterSize);
@@ -151,6 +147,10 @@ std::vector<double> textOverlaps(const sf::Image& shot, const sf::Font& font,
     // the refusal's message, stays out.
     const unsigned width = scaled(characterSize * 12), height = scaled(characterSize * 7 / 5);
     std::vector<double> overlaps(texts.size(), 0.0);
+    sf::RenderTexture canvas;
+    if (!canvas.create(width, height)) {
+        return overlaps;
+    }
     // A scaled text starts between pixels: a pixel either way may match it better.
     const int slack = scale == 1 ? 0 : 1;
     for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -159,16 +159,12 @@ std::vector<double> textOverlaps(const sf::Image& shot, const sf::Font& font,
         const sf::Vector2f position = texts[i].position;
         const sf::Vector2i corner(static_cast<int>(std::floor(position.x)),
                                   static_cast<int>(std::floor(position.y)));
-        const std::optional<sf::Image> drawn =
-            drawnText(font, characterSize, texts[i].words, scale, position - sf::Vector2f(corner),
-                      {width, height});
-        if (!drawn) {
-            return overlaps;
-        }
+        const sf::Image& drawn = drawnText(canvas, font, characterSize, texts[i].words, scale,
+                                           position - sf::Vector2f(corner));
         for (int dy = -slack; dy <= slack; ++dy) {
             for (int dx = -slack; dx <= slack; ++dx) {
                 overlaps[i] =
-                    std::max(overlaps[i], brightOverlap(shot, *drawn, corner + sf::Vector2i(dx, dy),
+                    std::max(overlaps[i], brightOverlap(shot, drawn, corner + sf::Vector2i(dx, dy),
                                                         width, height));
             }
         }
