@@ -54,7 +54,8 @@ class Heard : public ZymoraBinary {
         x.click(left);
     }
 
-    // The first cell's box, and its rim's yellow in it when it was seen, unselected.
+    // The first cell's box, and the yellow in it when it was seen unselected: a small glucose may
+    // lie beside or under it.
     struct CellInSight {
         sf::IntRect around;
         int plainYellow = 0;
@@ -69,15 +70,14 @@ class Heard : public ZymoraBinary {
         return CellInSight{around, countIn(shot, around, rimYellow)};
     }
 
-    // The cell as it stands now, once it shows unselected: its rim's yellow little more than a
-    // pixel or two of its picture's.
-    std::optional<CellInSight> unselectedCell() {
+    // The first cell as it stands before any click on the field, so unselected.
+    std::optional<CellInSight> untouchedCell() {
         std::optional<CellInSight> found;
         waitForLook(window, [&](const sf::Image& s) {
             found = cellIn(s);
-            return found && found->plainYellow <= 10;
+            return found.has_value();
         });
-        return found && found->plainYellow <= 10 ? found : std::nullopt;
+        return found;
     }
 
     static sf::Vector2i middleOf(const CellInSight& cell) {
@@ -128,10 +128,15 @@ class Heard : public ZymoraBinary {
     }
 
     // A refused cell stays selected: a click on it sends it where it stands, and it lets go of the
-    // selection as it arrives. The cell then, unselected.
+    // selection as it arrives. The cell then, once its selected rim has gone.
     std::optional<CellInSight> letGoOfTheSelection(const CellInSight& cell) {
         clickAt(middleOf(cell));
-        return unselectedCell();
+        std::optional<CellInSight> found;
+        waitForLook(window, [&](const sf::Image& s) {
+            found = cellIn(s);
+            return found && found->plainYellow <= cell.plainYellow + 10;
+        });
+        return found && found->plainYellow <= cell.plainYellow + 10 ? found : std::nullopt;
     }
 
     static void report(const char* what, const std::vector<float>& heard) {
@@ -161,8 +166,8 @@ TEST_F(Heard, TheMusicAnEffectAndTheSoundButtonThroughARealSoundServer) {
     const std::vector<float> quiet = server.record(1.0);
     report("effects only, nothing happening", quiet);
     EXPECT_LT(peakOf(quiet), nothingPeak) << "the music is still heard";
-    const std::optional<CellInSight> cell = unselectedCell();
-    ASSERT_TRUE(cell.has_value()) << "no unselected cell in sight";
+    const std::optional<CellInSight> cell = untouchedCell();
+    ASSERT_TRUE(cell.has_value()) << "no cell in sight";
     const std::vector<float> refusal = refusedOrderHeard(
         *cell, [](const std::vector<float>& heard) { return peakOf(heard) > 0.05; });
     report("effects only, an order refused", refusal);
