@@ -17,6 +17,11 @@ logs="$root/build/test-logs"
 mkdir -p "$logs"
 status=0
 
+# Each phase's start, with the seconds since the command began: where the time goes.
+phase() {
+  echo "== $* (at ${SECONDS} s)"
+}
+
 # Runs the build's tests that ctest's further arguments choose, on displays of their own. A test
 # that fails once fails the run: one that passes only sometimes is a fault to mend, and
 # scripts/soak-tests.sh finds it.
@@ -54,17 +59,17 @@ fuzz() {
   (cd "$dir" && ./outline_fuzz -max_total_time=60 -print_final_stats=1 corpus)
 }
 
-echo "== release build"
+phase "release build"
 build_for_tests release
 
-echo "== release tests, and the sanitizer build beside them"
+phase "release tests, and the sanitizer build beside them"
 (nice -n 10 bash -c "source '$root/scripts/builds.sh'; root='$root'; build_for_tests sanitize") \
   > "$logs/sanitize-build.log" 2>&1 &
 builder=$!
 run_tests release -LE alone || status=1
 finish_background "$builder" "$logs/sanitize-build.log" "the sanitizer build"
 
-echo "== sanitizer tests, and the fuzzer beside them"
+phase "sanitizer tests, and the fuzzer beside them"
 fuzzer=""
 if command -v clang++ > /dev/null; then
   (export -f fuzz; export root; nice -n 10 bash -c fuzz) > "$logs/fuzz.log" 2>&1 &
@@ -75,8 +80,9 @@ if [ -n "$fuzzer" ]; then
   finish_background "$fuzzer" "$logs/fuzz.log" "fuzzing"
 fi
 
-echo "== the tests that measure the game's time, alone"
+phase "the tests that measure the game's time, alone"
 for build in "${test_builds[@]}"; do
   run_tests "$build" -L alone || status=1
 done
+phase "done"
 exit $status
