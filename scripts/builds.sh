@@ -13,10 +13,7 @@ build_for_tests() {
   local options
   case "$1" in
     release) options=(-DCMAKE_BUILD_TYPE=Release) ;;
-    # Optimised a little: the sanitizers' checks stay whole, and the long tests run four times
-    # faster than unoptimised.
-    sanitize) options=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DZYMORA_SANITIZE=ON
-                       -DZYMORA_BENCHMARKS=OFF) ;;
+    sanitize) options=(-DCMAKE_BUILD_TYPE=Debug -DZYMORA_SANITIZE=ON -DZYMORA_BENCHMARKS=OFF) ;;
     *) echo "no test build named $1" >&2; return 2 ;;
   esac
   cmake -S "$root" -B "$(test_build_dir "$1")" -G Ninja "${options[@]}" > /dev/null
