@@ -13,7 +13,9 @@ build_for_tests() {
   local options
   case "$1" in
     release) options=(-DCMAKE_BUILD_TYPE=Release) ;;
-    sanitize) options=(-DCMAKE_BUILD_TYPE=Debug -DZYMORA_SANITIZE=ON -DZYMORA_BENCHMARKS=OFF) ;;
+    # Neither the benchmarks nor the asset generator runs in a test.
+    sanitize) options=(-DCMAKE_BUILD_TYPE=Debug -DZYMORA_SANITIZE=ON -DZYMORA_BENCHMARKS=OFF
+                       -DZYMORA_TOOLS=OFF) ;;
     *) echo "no test build named $1" >&2; return 2 ;;
   esac
   cmake -S "$root" -B "$(test_build_dir "$1")" -G Ninja "${options[@]}" > /dev/null
