@@ -96,9 +96,12 @@ DesktopWindow::DesktopWindow(sf::Window& window, sf::Vector2u normalSize)
         // speaks of it.
         (void)window.getPosition();
         knowsFullscreen = windowManagerKnowsFullscreen(asDisplay(display));
-        // SFML drops what the server says of the window's picture: this connection hears it too.
+        // SFML drops what the server says of the window's picture: this connection hears it too,
+        // from the moment this returns (a picture lost before the server took the request would
+        // go unheard).
         XSelectInput(asDisplay(display), window.getSystemHandle(),
                      ExposureMask | StructureNotifyMask);
+        XSync(asDisplay(display), False);
     }
 }
 
