@@ -77,7 +77,12 @@ class Fullscreen : public ZymoraBinary, public ::testing::WithParamInterface<Scr
         const std::optional<sf::Image> selected = waitForLookOn(screen, window, [&](const auto& s) {
             return countIn(s, around, rimYellow) > yellowBefore + 40;
         });
-        ASSERT_TRUE(selected.has_value()) << "waited for the cell's selected look";
+        if (!selected) {
+            screen.capture(window).saveToFile(screenshotPath("fullscreen-not-selected"));
+        }
+        ASSERT_TRUE(selected.has_value())
+            << "waited for the cell's selected look after a click at " << middle.x << ','
+            << middle.y << " (build/*/screenshots/fullscreen-not-selected.png)";
         selected->saveToFile(screenshotPath(std::string("fullscreen-") + nameOf(monitor.manager) +
                                             "-" + std::to_string(monitor.width) + "x" +
                                             std::to_string(monitor.height)));

@@ -167,15 +167,18 @@ TEST_F(Player, SelectsSendsOpensTheMenuRunsOutOfAtpAndStartsAgain) {
 
     // The trip takes the world a second or two; a loaded machine draws few frames of it, each
     // counting a quarter second at most, and finding the cell in a shot is slow there too. A cell
-    // stops on the first step that reaches its target, so long frames carry it further past.
+    // stops on the first step that reaches its target, so long frames carry it further past: seen
+    // at or past its target, it is at rest; seen short of it, it is still on its way.
     constexpr int overshootPx = 50;
+    const int way = across < 0 ? -1 : 1;
     Sighting arrived;
     waitUntil(
         "the cell at rest at its destination",
         [&](const sf::Image& s) {
             arrived = findImage(s, cellImage);
-            return arrived.share > 0.6 &&
-                   std::abs(arrived.corner.x - (corner.x + across)) <= overshootPx;
+            const int travelled = (arrived.corner.x - corner.x) * way;
+            return arrived.share > 0.6 && travelled >= std::abs(across) - 2 &&
+                   travelled <= std::abs(across) + overshootPx;
         },
         "", 30);
     ASSERT_GT(arrived.share, 0.6) << "the cell did not come to rest in its normal look";
