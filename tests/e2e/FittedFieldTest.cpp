@@ -78,7 +78,7 @@ void FittedField::play(WindowManager manager, const char* what, unsigned screenW
         ASSERT_TRUE(first.has_value())
             << "the field never showed fitted at the window's first size";
         const sf::IntRect field = *fieldIn(*first);
-        const std::optional<sf::IntRect> cell = boxOf(*first, field, cellGreen);
+        const std::optional<sf::IntRect> cell = bodyBoxOf(*first, field, cellGreen);
         const sf::Vector2i bossCorner = onScreen(field, {537, 208});
         const sf::IntRect nearTheBoss(bossCorner, onScreen(field, {853, 538}) - bossCorner);
         if (cell && !cell->intersects(nearTheBoss)) {
@@ -153,7 +153,7 @@ void FittedField::play(WindowManager manager, const char* what, unsigned screenW
     EXPECT_NEAR(shownShape / imageShape, 1.0, 0.02) << shownBox->width << 'x' << shownBox->height;
 
     // The first cell: the green on the field outside the boss.
-    const std::optional<sf::IntRect> cell = boxOf(shot, field, cellGreen);
+    const std::optional<sf::IntRect> cell = bodyBoxOf(shot, field, cellGreen);
     ASSERT_TRUE(cell.has_value()) << "no cell in sight";
     const sf::Vector2i middle(cell->left + cell->width / 2, cell->top + cell->height / 2);
     const sf::IntRect around(cell->left - 4, cell->top - 4, cell->width + 8, cell->height + 8);

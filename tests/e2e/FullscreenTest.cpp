@@ -67,7 +67,7 @@ class Fullscreen : public ZymoraBinary, public ::testing::WithParamInterface<Scr
                     2.0)
             << "the boss shows " << shown->width << 'x' << shown->height;
 
-        const std::optional<sf::IntRect> cell = boxOf(*shot, field, cellGreen);
+        const std::optional<sf::IntRect> cell = bodyBoxOf(*shot, field, cellGreen);
         ASSERT_TRUE(cell.has_value()) << "no cell in sight";
         const sf::IntRect around(cell->left - 4, cell->top - 4, cell->width + 8, cell->height + 8);
         const int yellowBefore = countIn(*shot, around, rimYellow);

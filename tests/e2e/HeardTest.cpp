@@ -62,7 +62,7 @@ class Heard : public ZymoraBinary {
     };
 
     static std::optional<CellInSight> cellIn(const sf::Image& shot) {
-        const std::optional<sf::IntRect> cell = boxOf(shot, {48, 48, 1318, 720}, cellGreen);
+        const std::optional<sf::IntRect> cell = bodyBoxOf(shot, {48, 48, 1318, 720}, cellGreen);
         if (!cell) {
             return std::nullopt;
         }

@@ -66,7 +66,7 @@ void StepAway::minimiseAndComeBack(WindowManager manager) {
     ASSERT_TRUE(waitForLookOn(screen, window, [&](const sf::Image& s) {
         return !pauseVeilShows(s) && differing(s, *playing) > 0;
     })) << "waited for a frame that differs from the first: the score at least moves on";
-    const std::optional<sf::IntRect> cell = boxOf(*playing, {0, 0, 1366, 768}, cellGreen);
+    const std::optional<sf::IntRect> cell = bodyBoxOf(*playing, {0, 0, 1366, 768}, cellGreen);
     ASSERT_TRUE(cell.has_value()) << "no cell in sight";
 
     screen.minimize(window);

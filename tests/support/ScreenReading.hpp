@@ -102,6 +102,37 @@ std::optional<sf::IntRect> boxOf(const sf::Image& image, sf::IntRect area, Is is
     return sf::IntRect(left, top, right - left + 1, bottom - top + 1);
 }
 
+// The bounding box of the rows and columns within area that hold at least least pixels passing
+// is: one sprite's body, without the odd pixel at another sprite's scaled edge that passes too.
+template <typename Is>
+std::optional<sf::IntRect> bodyBoxOf(const sf::Image& image, sf::IntRect area, Is is,
+                                     int least = 4) {
+    std::vector<int> rows(static_cast<std::size_t>(std::max(area.height, 0)));
+    std::vector<int> columns(static_cast<std::size_t>(std::max(area.width, 0)));
+    for (int y = 0; y < area.height; ++y) {
+        for (int x = 0; x < area.width; ++x) {
+            if (is(image.getPixel(area.left + x, area.top + y))) {
+                ++rows[static_cast<std::size_t>(y)];
+                ++columns[static_cast<std::size_t>(x)];
+            }
+        }
+    }
+    const auto first = [&](const std::vector<int>& counts) {
+        return std::find_if(counts.begin(), counts.end(), [&](int n) { return n >= least; }) -
+               counts.begin();
+    };
+    const auto last = [&](const std::vector<int>& counts) {
+        return counts.rend() -
+               std::find_if(counts.rbegin(), counts.rend(), [&](int n) { return n >= least; });
+    };
+    const auto top = first(rows), bottom = last(rows), left = first(columns), right = last(columns);
+    if (bottom <= top || right <= left) {
+        return std::nullopt;
+    }
+    return sf::IntRect(area.left + static_cast<int>(left), area.top + static_cast<int>(top),
+                       static_cast<int>(right - left), static_cast<int>(bottom - top));
+}
+
 // Whether two shots show the same pixels within area (clipped to both).
 bool sameIn(const sf::Image& a, const sf::Image& b, sf::IntRect area);
 
