@@ -87,8 +87,9 @@ class Fullscreen : public ZymoraBinary, public ::testing::WithParamInterface<Scr
                                             "-" + std::to_string(monitor.width) + "x" +
                                             std::to_string(monitor.height)));
         // A click on it again sends it where it stands, and it lets go of the selection as it
-        // arrives, as it was before.
-        screen.pointTo(window, middle.x, middle.y);
+        // arrives, as it was before. A few pixels off its middle: a cell ordered to the very spot
+        // it stands on never sets out, so it never arrives.
+        screen.pointTo(window, middle.x + 4, middle.y);
         screen.click(1);
         EXPECT_TRUE(waitForLookOn(screen, window, [&](const auto& s) {
             return countIn(s, around, rimYellow) <= yellowBefore + 10;

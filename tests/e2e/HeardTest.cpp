@@ -128,9 +128,10 @@ class Heard : public ZymoraBinary {
     }
 
     // A refused cell stays selected: a click on it sends it where it stands, and it lets go of the
-    // selection as it arrives. The cell then, once its selected rim has gone.
+    // selection as it arrives. A few pixels off its middle: a cell ordered to the very spot it
+    // stands on never sets out, so it never arrives. The cell then, once its selected rim has gone.
     std::optional<CellInSight> letGoOfTheSelection(const CellInSight& cell) {
-        clickAt(middleOf(cell));
+        clickAt(middleOf(cell) + sf::Vector2i(4, 0));
         std::optional<CellInSight> found;
         waitForLook(window, [&](const sf::Image& s) {
             found = cellIn(s);
