@@ -155,39 +155,49 @@ void FittedField::play(WindowManager manager, const char* what, unsigned screenW
     // The first cell: the green on the field outside the boss.
     const std::optional<sf::IntRect> cell = bodyBoxOf(shot, field, cellGreen);
     ASSERT_TRUE(cell.has_value()) << "no cell in sight";
-    const sf::Vector2i middle(cell->left + cell->width / 2, cell->top + cell->height / 2);
+    const sf::Vector2i onCell = clickPointOn(*cell, field);
     const sf::IntRect around(cell->left - 4, cell->top - 4, cell->width + 8, cell->height + 8);
     const int yellowBefore = countIn(shot, around, rimYellow);
     const auto selectedLook = [&](const sf::Image& s) {
         return countIn(s, around, rimYellow) > yellowBefore + static_cast<int>(40 * scale);
     };
 
-    // A click on a bar, level with the cell, lands outside the field: it selects nothing. Checked
-    // once the game has drawn frames after it, which the score moving on shows.
+    // A click on a bar, level with the cell, lands outside the field: it selects nothing. The
+    // game reads the pointer when it handles a press, not from the press, so the pointer stays on
+    // the bar until a frame begun after the click has shown: the second new score since it. The
+    // score grows every frame.
     std::optional<sf::Vector2i> onBar;
     if (field.left >= 4) {
-        onBar = sf::Vector2i(field.left / 2, middle.y);
+        onBar = sf::Vector2i(field.left / 2, onCell.y);
     } else if (field.top >= 4) {
-        onBar = sf::Vector2i(middle.x, field.top / 2);
+        onBar = sf::Vector2i(onCell.x, field.top / 2);
     }
     if (onBar) {
         screen.pointTo(window, onBar->x, onBar->y);
         screen.click(1);
         const sf::Vector2i scoreFrom = onScreen(field, {1250, 10});
         const sf::IntRect scoreBox(scoreFrom, onScreen(field, {1366, 40}) - scoreFrom);
-        const sf::Image clicked = screen.capture(window);
-        const std::optional<sf::Image> later = waitForLookOn(screen, window, [&](const auto& s) {
-            return s.getSize() == clicked.getSize() && !sameIn(s, clicked, scoreBox);
-        });
+        std::optional<sf::Image> later = screen.capture(window);
+        for (int frame = 0; frame < 2 && later; ++frame) {
+            const sf::Image before = *later;
+            later = waitForLookOn(screen, window, [&](const auto& s) {
+                return s.getSize() == before.getSize() && !sameIn(s, before, scoreBox);
+            });
+        }
         ASSERT_TRUE(later.has_value()) << "waited for frames after the click on the bar";
         EXPECT_FALSE(selectedLook(*later)) << "the click on the bar selected the cell";
     }
 
-    // A click on its middle selects it.
-    screen.pointTo(window, middle.x, middle.y);
+    // A click on it selects it.
+    screen.pointTo(window, onCell.x, onCell.y);
     screen.click(1);
     const std::optional<sf::Image> selected = waitForLookOn(screen, window, selectedLook);
-    ASSERT_TRUE(selected.has_value()) << "waited for the cell's selected look after a click on it";
+    if (!selected) {
+        screen.capture(window).saveToFile(screenshotPath(screenshotName + "-not-selected"));
+    }
+    ASSERT_TRUE(selected.has_value())
+        << "waited for the cell's selected look after a click at " << onCell.x << ',' << onCell.y
+        << " (build/*/screenshots/" << screenshotName << "-not-selected.png)";
     screen.requestClose(window);
     EXPECT_EQ(game->waitForExit(5.0), std::optional<int>(0)) << readFile(errors.path);
 }

@@ -71,8 +71,8 @@ class Fullscreen : public ZymoraBinary, public ::testing::WithParamInterface<Scr
         ASSERT_TRUE(cell.has_value()) << "no cell in sight";
         const sf::IntRect around(cell->left - 4, cell->top - 4, cell->width + 8, cell->height + 8);
         const int yellowBefore = countIn(*shot, around, rimYellow);
-        const sf::Vector2i middle(cell->left + cell->width / 2, cell->top + cell->height / 2);
-        screen.pointTo(window, middle.x, middle.y);
+        const sf::Vector2i onCell = clickPointOn(*cell, field);
+        screen.pointTo(window, onCell.x, onCell.y);
         screen.click(1);
         const std::optional<sf::Image> selected = waitForLookOn(screen, window, [&](const auto& s) {
             return countIn(s, around, rimYellow) > yellowBefore + 40;
@@ -81,15 +81,15 @@ class Fullscreen : public ZymoraBinary, public ::testing::WithParamInterface<Scr
             screen.capture(window).saveToFile(screenshotPath("fullscreen-not-selected"));
         }
         ASSERT_TRUE(selected.has_value())
-            << "waited for the cell's selected look after a click at " << middle.x << ','
-            << middle.y << " (build/*/screenshots/fullscreen-not-selected.png)";
+            << "waited for the cell's selected look after a click at " << onCell.x << ','
+            << onCell.y << " (build/*/screenshots/fullscreen-not-selected.png)";
         selected->saveToFile(screenshotPath(std::string("fullscreen-") + nameOf(monitor.manager) +
                                             "-" + std::to_string(monitor.width) + "x" +
                                             std::to_string(monitor.height)));
         // A click on it again sends it where it stands, and it lets go of the selection as it
-        // arrives, as it was before. A few pixels off its middle: a cell ordered to the very spot
-        // it stands on never sets out, so it never arrives.
-        screen.pointTo(window, middle.x + 4, middle.y);
+        // arrives, as it was before. A few pixels off where it was clicked: a cell ordered to the
+        // very spot it stands on never sets out, so it never arrives.
+        screen.pointTo(window, onCell.x + 4, onCell.y);
         screen.click(1);
         EXPECT_TRUE(waitForLookOn(screen, window, [&](const auto& s) {
             return countIn(s, around, rimYellow) <= yellowBefore + 10;

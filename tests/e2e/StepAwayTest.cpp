@@ -98,9 +98,9 @@ void StepAway::minimiseAndComeBack(WindowManager manager) {
     EXPECT_EQ(differing(screen.capture(window), *back), 0) << "the world moved on while paused";
 
     // The click that resumes lands on the cell, and neither selects it nor orders it.
-    const sf::Vector2i middle(cell->left + cell->width / 2, cell->top + cell->height / 2);
+    const sf::Vector2i onCell = clickPointOn(*cell, {0, 0, 1366, 768});
     const sf::IntRect around(cell->left - 4, cell->top - 4, cell->width + 8, cell->height + 8);
-    screen.pointTo(window, middle.x, middle.y);
+    screen.pointTo(window, onCell.x, onCell.y);
     screen.click(1);
     const std::optional<sf::Image> resumed = waitForLookOn(screen, window, [&](const sf::Image& s) {
         return !pauseVeilShows(s) && differing(s, *back) > 0;

@@ -232,6 +232,17 @@ sf::Vector2i onScreen(const sf::IntRect& field, sf::Vector2f p) {
             field.top + static_cast<int>(p.y * static_cast<float>(field.height) / fieldHeightPx)};
 }
 
+sf::Vector2i clickPointOn(const sf::IntRect& box, const sf::IntRect& field) {
+    const sf::Vector2i middle(box.left + box.width / 2, box.top + box.height / 2);
+    // The sound, guide and fullscreen buttons' squares, side by side from the field's corner.
+    const sf::Vector2i buttonsEnd = onScreen(field, {3 * 48, 48});
+    if (middle.x >= buttonsEnd.x || middle.y >= buttonsEnd.y) {
+        return middle;
+    }
+    // A cell is taller than the buttons, so part of it always shows below them.
+    return {middle.x, (buttonsEnd.y + box.top + box.height) / 2};
+}
+
 std::optional<std::size_t> bestText(const sf::Image& shot, const sf::Font& font,
                                     unsigned characterSize, const std::vector<PlacedText>& texts,
                                     float scale) {

@@ -56,6 +56,11 @@ bool fitted(const sf::Image& shot);
 // The field's point p as it shows in a capture where the field stands at field.
 sf::Vector2i onScreen(const sf::IntRect& field, sf::Vector2f p);
 
+// Where a left click lands on the cell whose body shows in box, in a capture where the field
+// stands at field: its middle, unless that lies under the corner buttons, which take their clicks
+// first (the first cell may stand anywhere); then the middle of the cell's part below them.
+sf::Vector2i clickPointOn(const sf::IntRect& box, const sf::IntRect& field);
+
 // The size on screen of one of the field's pixels.
 inline float scaleOf(const sf::IntRect& field) {
     return static_cast<float>(field.width) / fieldWidthPx;
