@@ -23,7 +23,8 @@ done
 
 # As many at once as the test command runs.
 jobs=$(($(nproc) + 2))
-# Every run's output stays here, the failures' included, to read afterwards.
+# Every run's output stays here, the failures' included (with their runs' pictures), to read
+# afterwards.
 logs="$root/build/soak-logs"
 rm -rf "$logs"
 mkdir -p "$logs"
@@ -40,6 +41,10 @@ for ((run = 1; run <= runs; ++run)); do
     sed -n '/The following tests FAILED:/,$p' "$logs/$build-$run.log" |
       sed -n 's/^[[:space:]]*[0-9]* - \(.*\) (.*)$/\1/p' > "$logs/$build-$run.failed"
     total=$(grep -c 'Test *#' "$logs/$build-$run.log" || true)
+    # The next run writes its pictures over these: a failed run's are kept for its reader.
+    if [ -s "$logs/$build-$run.failed" ] && [ -d "$(test_build_dir "$build")/screenshots" ]; then
+      cp -r "$(test_build_dir "$build")/screenshots" "$logs/$build-$run-screenshots"
+    fi
     echo "run $run, $build: $(wc -l < "$logs/$build-$run.failed") of $total failed"
   done
 done

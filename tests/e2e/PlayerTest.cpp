@@ -189,11 +189,13 @@ TEST_F(Player, SelectsSendsOpensTheMenuRunsOutOfAtpAndStartsAgain) {
     // upkeep on every cell, spends the ATP down to nothing.
     const sf::Vector2i cell = middleOf(arrived.corner);
     bool menuSeen = false, lost = false, busySeen = false;
+    int menusMissed = 0;
     for (const sf::Clock played; !lost && played.getElapsedTime() < sf::seconds(60);) {
         shot = look();
         lost = showsGameOver(shot);
+        // A food lying on the ATP's text may hide it: the menu is tried all the same.
         const std::optional<int> atpLeft = atp(shot);
-        if (lost || !atpLeft || *atpLeft <= 15) {
+        if (lost || (atpLeft && *atpLeft <= 15)) {
             if (!lost && !busySeen) {
                 busySeen = true;
                 look("player-busy"); // the colony at its largest, on a field full of food
@@ -208,6 +210,9 @@ TEST_F(Player, SelectsSendsOpensTheMenuRunsOutOfAtpAndStartsAgain) {
         // and its daughter is yet to take its place.
         const std::optional<sf::Image> menu = waitForLook(window, menuShown, 3);
         if (!menu) {
+            if (!menuSeen && ++menusMissed == 1) {
+                look("player-no-menu"); // kept for a failure's reader
+            }
             continue;
         }
         if (!menuSeen) {
@@ -217,7 +222,8 @@ TEST_F(Player, SelectsSendsOpensTheMenuRunsOutOfAtpAndStartsAgain) {
         clickAt({cell.x + 50, cell.y + 18}, left); // the divide entry
         waitUntil("the menu closed", [&](const sf::Image& s) { return !menuShown(s); });
     }
-    EXPECT_TRUE(menuSeen);
+    EXPECT_TRUE(menuSeen) << menusMissed << " right clicks at " << cell.x << ',' << cell.y
+                          << " showed no menu (build/*/screenshots/player-no-menu.png)";
     ASSERT_TRUE(lost) << "ATP never ran out";
 
     // The score is the play-through's result: behind the game-over image it stands still.

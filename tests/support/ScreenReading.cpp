@@ -56,21 +56,30 @@ int matches(const sf::Image& shot, const sf::Image& image, const std::vector<sf:
     }
     return matched;
 }
-// Of the pixels bright in the shot's box at position or in drawn, the share bright in both.
-double brightOverlap(const sf::Image& shot, const sf::Image& drawn, sf::Vector2i position,
-                     unsigned width, unsigned height) {
-    int both = 0, either = 0;
+// Which pixels of the shot's box of width by height at position are bright, row by row; those off
+// the shot are not.
+using BrightMask =
+    std::vector<unsigned char>; // not vector<bool>: read bit by bit, it is slow unoptimised
+BrightMask brightIn(const sf::Image& shot, sf::Vector2i position, unsigned width, unsigned height) {
+    BrightMask mask(std::size_t{width} * height, 0);
     for (unsigned y = 0; y < height; ++y) {
         for (unsigned x = 0; x < width; ++x) {
             const int sx = position.x + static_cast<int>(x), sy = position.y + static_cast<int>(y);
-            const bool onShot =
+            mask[std::size_t{y} * width + x] =
                 sx >= 0 && sy >= 0 && sx < static_cast<int>(shot.getSize().x) &&
                 sy < static_cast<int>(shot.getSize().y) &&
                 bright(shot.getPixel(static_cast<unsigned>(sx), static_cast<unsigned>(sy)));
-            const bool onDrawn = bright(drawn.getPixel(x, y));
-            both += onShot && onDrawn;
-            either += onShot || onDrawn;
         }
+    }
+    return mask;
+}
+
+// Of the pixels bright in either mask, the share bright in both.
+double brightOverlap(const BrightMask& a, const BrightMask& b) {
+    int both = 0, either = 0;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+        both += a[i] && b[i];
+        either += a[i] || b[i];
     }
     return either ? static_cast<double>(both) / either : 0;
 }
@@ -107,30 +116,40 @@ Sighting findImage(const sf::Image& shot, const sf::Image& image) {
 }
 
 namespace {
-// The text drawn white in font at characterSize, scaled, with its corner at offset within an
-// image of the canvas's size. Kept once drawn: a reader asks for the same candidates shot after
-// shot, and drawing hundreds of them each time is most of what reading a number costs.
-const sf::Image& drawnText(sf::RenderTexture& canvas, const sf::Font& font, unsigned characterSize,
-                           const std::string& words, float scale, sf::Vector2f offset) {
+// The bright pixels of the text drawn white in font at characterSize, scaled, with its corner at
+// offset within an image of the given size; nothing when no canvas could be made. Kept once drawn:
+// a reader asks for the same candidates shot after shot, and drawing hundreds of them each time is
+// most of what reading a number costs. The canvas is made only for a text not yet drawn: making one
+// opens a GL context, which costs more than reading a shot.
+const BrightMask* drawnText(std::optional<sf::RenderTexture>& canvas, sf::Vector2u size,
+                            const sf::Font& font, unsigned characterSize, const std::string& words,
+                            float scale, sf::Vector2f offset) {
     using Key =
         std::tuple<const sf::Font*, std::string, unsigned, long, long, long, unsigned, unsigned>;
-    static std::map<Key, sf::Image> drawn;
+    static std::map<Key, BrightMask> drawn;
     const auto fixed = [](float value) { return std::lround(value * 1024.f); };
-    const sf::Vector2u size = canvas.getSize();
     const Key key{&font,           font.getInfo().family + "/" + words,
                   characterSize,   fixed(scale),
                   fixed(offset.x), fixed(offset.y),
                   size.x,          size.y};
     if (const auto found = drawn.find(key); found != drawn.end()) {
-        return found->second;
+        return &found->second;
     }
-    canvas.clear(sf::Color::Black);
+    if (!canvas) {
+        canvas.emplace();
+        if (!canvas->create(size.x, size.y)) {
+            canvas.reset();
+            return nullptr;
+        }
+    }
+    canvas->clear(sf::Color::Black);
     sf::Text text(sf::String::fromUtf8(words.begin(), words.end()), font, characterSize);
     text.setScale(scale, scale);
     text.setPosition(offset);
-    canvas.draw(text);
-    canvas.display();
-    return drawn.emplace(key, canvas.getTexture().copyToImage()).first->second;
+    canvas->draw(text);
+    canvas->display();
+    const sf::Image image = canvas->getTexture().copyToImage();
+    return &drawn.emplace(key, brightIn(image, {0, 0}, size.x, size.y)).first->second;
 }
 
 // How well each text, drawn white in font at characterSize with its corner at its position,
@@ -147,10 +166,10 @@ std::vector<double> textOverlaps(const sf::Image& shot, const sf::Font& font,
     // the refusal's message, stays out.
     const unsigned width = scaled(characterSize * 12), height = scaled(characterSize * 7 / 5);
     std::vector<double> overlaps(texts.size(), 0.0);
-    sf::RenderTexture canvas;
-    if (!canvas.create(width, height)) {
-        return overlaps;
-    }
+    std::optional<sf::RenderTexture> canvas;
+    // The shot's bright pixels at each place a candidate is tried: the same for all the numbers
+    // a reader tries at one place.
+    std::map<std::pair<int, int>, BrightMask> onShot;
     // A scaled text starts between pixels: a pixel either way may match it better.
     const int slack = scale == 1 ? 0 : 1;
     for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -159,13 +178,20 @@ std::vector<double> textOverlaps(const sf::Image& shot, const sf::Font& font,
         const sf::Vector2f position = texts[i].position;
         const sf::Vector2i corner(static_cast<int>(std::floor(position.x)),
                                   static_cast<int>(std::floor(position.y)));
-        const sf::Image& drawn = drawnText(canvas, font, characterSize, texts[i].words, scale,
-                                           position - sf::Vector2f(corner));
+        const BrightMask* drawn = drawnText(canvas, {width, height}, font, characterSize,
+                                            texts[i].words, scale, position - sf::Vector2f(corner));
+        if (!drawn) {
+            return overlaps;
+        }
         for (int dy = -slack; dy <= slack; ++dy) {
             for (int dx = -slack; dx <= slack; ++dx) {
-                overlaps[i] =
-                    std::max(overlaps[i], brightOverlap(shot, drawn, corner + sf::Vector2i(dx, dy),
-                                                        width, height));
+                const sf::Vector2i at = corner + sf::Vector2i(dx, dy);
+                auto seen = onShot.find({at.x, at.y});
+                if (seen == onShot.end()) {
+                    seen = onShot.emplace(std::pair(at.x, at.y), brightIn(shot, at, width, height))
+                               .first;
+                }
+                overlaps[i] = std::max(overlaps[i], brightOverlap(seen->second, *drawn));
             }
         }
     }

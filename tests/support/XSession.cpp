@@ -148,8 +148,22 @@ bool XSession::hasIcon(unsigned long window) {
 
 sf::Image XSession::capture(unsigned long window) {
     const sf::Vector2u size = windowSize(window);
+    return capture(window, {0, 0, static_cast<int>(size.x), static_cast<int>(size.y)});
+}
+
+sf::Image XSession::capture(unsigned long window, sf::IntRect area) {
+    const sf::Vector2u windowIs = windowSize(window);
     sf::Image shot;
-    XImage* image = XGetImage(asDisplay(display), window, 0, 0, size.x, size.y, AllPlanes, ZPixmap);
+    // Asked for beyond the window, the server refuses the whole request.
+    sf::IntRect within;
+    if (!area.intersects({0, 0, static_cast<int>(windowIs.x), static_cast<int>(windowIs.y)},
+                         within)) {
+        return shot;
+    }
+    const sf::Vector2u size(static_cast<unsigned>(within.width),
+                            static_cast<unsigned>(within.height));
+    XImage* image = XGetImage(asDisplay(display), window, within.left, within.top, size.x, size.y,
+                              AllPlanes, ZPixmap);
     if (!image) {
         return shot;
     }

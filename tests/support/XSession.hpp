@@ -36,6 +36,9 @@ class XSession {
     bool hasIcon(unsigned long window);
     // The window's contents as the screen shows them.
     sf::Image capture(unsigned long window);
+    // The part of them within area (clipped to the window): cheap where a whole capture takes
+    // longer than what it waits for lasts.
+    sf::Image capture(unsigned long window, sf::IntRect area);
     // Moves the pointer to a pixel relative to the window, which may lie outside it, and waits
     // until the server has it there.
     void pointTo(unsigned long window, int x, int y);
