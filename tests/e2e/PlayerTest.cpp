@@ -171,11 +171,15 @@ TEST_F(Player, SelectsSendsOpensTheMenuRunsOutOfAtpAndStartsAgain) {
     // at or past its target, it is at rest; seen short of it, it is still on its way.
     constexpr int overshootPx = 50;
     const int way = across < 0 ? -1 : 1;
+    // Looked for only along its way, a band of rows around its own: on a loaded machine a search
+    // of the whole field takes seconds of the world's time, and the upkeep runs meanwhile.
+    const sf::IntRect alongItsWay(std::min(corner.x, corner.x + across) - overshootPx - 10,
+                                  corner.y - 20, std::abs(across) + 2 * overshootPx + 20, 41);
     Sighting arrived;
     waitUntil(
         "the cell at rest at its destination",
         [&](const sf::Image& s) {
-            arrived = findImage(s, cellImage);
+            arrived = findImage(s, cellImage, alongItsWay);
             const int travelled = (arrived.corner.x - corner.x) * way;
             return arrived.share > 0.6 && travelled >= std::abs(across) - 2 &&
                    travelled <= std::abs(across) + overshootPx;
@@ -193,9 +197,11 @@ TEST_F(Player, SelectsSendsOpensTheMenuRunsOutOfAtpAndStartsAgain) {
     for (const sf::Clock played; !lost && played.getElapsedTime() < sf::seconds(60);) {
         shot = look();
         lost = showsGameOver(shot);
-        // A food lying on the ATP's text may hide it: the menu is tried all the same.
+        // The menu is opened once whatever the ATP (which a food lying on its text may hide, and
+        // which a loaded machine may have spent on upkeep by now); then the cell divides while
+        // the ATP lasts.
         const std::optional<int> atpLeft = atp(shot);
-        if (lost || (atpLeft && *atpLeft <= 15)) {
+        if (lost || (menuSeen && atpLeft && *atpLeft <= 15)) {
             if (!lost && !busySeen) {
                 busySeen = true;
                 look("player-busy"); // the colony at its largest, on a field full of food

@@ -95,14 +95,25 @@ double opaqueShare(const sf::Image& shot, const sf::Image& image, sf::Vector2i c
 }
 
 Sighting findImage(const sf::Image& shot, const sf::Image& image) {
+    return findImage(
+        shot, image,
+        {0, 0, static_cast<int>(shot.getSize().x), static_cast<int>(shot.getSize().y)});
+}
+
+Sighting findImage(const sf::Image& shot, const sf::Image& image, sf::IntRect corners) {
     const std::vector<sf::Vector2i> samples = opaqueSamples(image);
     const int all = static_cast<int>(samples.size());
     Sighting best;
     int bestMatches = 0;
-    const int width = static_cast<int>(shot.getSize().x) - static_cast<int>(image.getSize().x);
-    const int height = static_cast<int>(shot.getSize().y) - static_cast<int>(image.getSize().y);
-    for (int y = 0; y <= height; ++y) {
-        for (int x = 0; x <= width; ++x) {
+    // Corners at which the image stands wholly inside the shot.
+    const int right =
+        std::min(corners.left + corners.width - 1,
+                 static_cast<int>(shot.getSize().x) - static_cast<int>(image.getSize().x));
+    const int bottom =
+        std::min(corners.top + corners.height - 1,
+                 static_cast<int>(shot.getSize().y) - static_cast<int>(image.getSize().y));
+    for (int y = std::max(corners.top, 0); y <= bottom; ++y) {
+        for (int x = std::max(corners.left, 0); x <= right; ++x) {
             // A place that misses more than the best one so far cannot beat it.
             const int found = matches(shot, image, samples, {x, y}, all - bestMatches);
             if (found > bestMatches) {

@@ -24,6 +24,8 @@ struct Sighting {
 };
 // Where the image stands wholly inside the shot with the best opaqueShare.
 Sighting findImage(const sf::Image& shot, const sf::Image& image);
+// The same among the corners within corners: a search where the image is expected is far cheaper.
+Sighting findImage(const sf::Image& shot, const sf::Image& image, sf::IntRect corners);
 
 // The number n in [from, to] for which the text label + n, drawn white in font at characterSize
 // with its corner at position, best matches the bright pixels of the shot; nothing when no
