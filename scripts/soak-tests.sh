@@ -43,7 +43,7 @@ for ((run = 1; run <= runs; ++run)); do
     total=$(grep -c 'Test *#' "$logs/$build-$run.log" || true)
     # The next run writes its pictures over these: a failed run's are kept for its reader.
     if [ -s "$logs/$build-$run.failed" ] && [ -d "$(test_build_dir "$build")/screenshots" ]; then
-      cp -r "$(test_build_dir "$build")/screenshots" "$logs/$build-$run-screenshots"
+      cp -rp "$(test_build_dir "$build")/screenshots" "$logs/$build-$run-screenshots"
     fi
     echo "run $run, $build: $(wc -l < "$logs/$build-$run.failed") of $total failed"
   done

@@ -7,6 +7,7 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <random>
 
 namespace {
@@ -172,6 +173,17 @@ TEST_F(StepAway, TheRealGameKilledAsItKeepsItsScoreLeavesTheOldOrTheNewWhole) {
             sf::sleep(sf::microseconds(microseconds(random)));
             kill(game->pid(), SIGKILL);
             game->waitForExit(5.0);
+            // The X server lets go of a killed client's window once it sees the connection gone.
+            // Until then the next game, given the same client slot, may get the same window id,
+            // which would pass for a window that was there before.
+            const auto gone = [&] {
+                const std::vector<unsigned long> left = x.windowsTitled("Zymora");
+                return std::find(left.begin(), left.end(), *window) == left.end();
+            };
+            for (const sf::Clock waited; !gone() && waited.getElapsedTime() < sf::seconds(10);) {
+                sf::sleep(sf::milliseconds(20));
+            }
+            ASSERT_TRUE(gone()) << "round " << round << ": the killed game's window stayed";
         }
         const std::string text = readFile(kept);
         ASSERT_FALSE(text.empty()) << "round " << round << ": the kept score is gone";
