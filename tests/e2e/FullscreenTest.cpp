@@ -91,9 +91,17 @@ class Fullscreen : public ZymoraBinary, public ::testing::WithParamInterface<Scr
         // very spot it stands on never sets out, so it never arrives.
         screen.pointTo(window, onCell.x + 4, onCell.y);
         screen.click(1);
-        EXPECT_TRUE(waitForLookOn(screen, window, [&](const auto& s) {
-            return countIn(s, around, rimYellow) <= yellowBefore + 10;
-        })) << "waited for the cell to let go of the selection";
+        const bool letGo = waitForLookOn(screen, window, [&](const auto& s) {
+                               return countIn(s, around, rimYellow) <= yellowBefore + 10;
+                           }).has_value();
+        if (!letGo) {
+            const sf::Image still = screen.capture(window);
+            still.saveToFile(screenshotPath("fullscreen-not-let-go"));
+            ADD_FAILURE() << "waited for the cell to let go of the selection after a click at "
+                          << onCell.x + 4 << ',' << onCell.y
+                          << (pauseVeilShowsIn(still, field) ? "; the game had paused" : "")
+                          << " (build/*/screenshots/fullscreen-not-let-go.png)";
+        }
     }
 
     // Waits until the window stands at size, out of fullscreen.

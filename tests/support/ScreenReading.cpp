@@ -312,8 +312,16 @@ bool sameIn(const sf::Image& a, const sf::Image& b, sf::IntRect area) {
 }
 
 bool pauseVeilShows(const sf::Image& shot) {
-    return countIn(shot, {480, 300, 410, 150},
-                   [](const sf::Color& c) { return c.r > 200 && c.g > 200 && c.b > 200; }) > 1000;
+    return pauseVeilShowsIn(
+        shot, {0, 0, static_cast<int>(fieldWidthPx), static_cast<int>(fieldHeightPx)});
+}
+
+bool pauseVeilShowsIn(const sf::Image& shot, const sf::IntRect& field) {
+    const sf::Vector2i from = onScreen(field, {480, 300});
+    const float scale = scaleOf(field);
+    return countIn(shot, {from, onScreen(field, {890, 450}) - from}, [](const sf::Color& c) {
+               return c.r > 200 && c.g > 200 && c.b > 200;
+           }) > static_cast<int>(1000 * scale * scale);
 }
 
 std::optional<sf::IntRect> bossBoxIn(const sf::Image& shot, const sf::IntRect& field) {

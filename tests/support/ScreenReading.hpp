@@ -75,6 +75,8 @@ std::optional<sf::IntRect> bossBoxIn(const sf::Image& shot, const sf::IntRect& f
 // Whether the pause veil shows in a shot of the field at its own size: its "Paused", bright in
 // the middle of the field.
 bool pauseVeilShows(const sf::Image& shot);
+// The same where the field stands at field in the shot.
+bool pauseVeilShowsIn(const sf::Image& shot, const sf::IntRect& field);
 
 // The colours that tell the game's things apart on any background of the field.
 inline bool cellGreen(const sf::Color& c) {
