@@ -4,8 +4,8 @@
 #   bash scripts/with-displays.sh N command...
 #
 # The command finds the displays in a CTest resource file, $ZYMORA_DISPLAYS (ids x<number>, one
-# slot each), so that `ctest --resource-spec-file "$ZYMORA_DISPLAYS"` gives each test that needs a
-# display one to itself; $DISPLAY names the first. They are larger than the game's window (SFML
+# slot each): handed to ctest as its resource file, it gives each test that needs a display one
+# to itself; $DISPLAY names the first. They are larger than the game's window (SFML
 # centres new windows by a formula that pushes a 768-high window half off a 768-high screen when
 # no window manager runs), and never reset: by default Xvfb resets whenever its last client leaves,
 # as it does between two test processes, and refuses connections while it does.

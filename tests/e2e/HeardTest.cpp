@@ -95,26 +95,16 @@ class Heard : public ZymoraBinary {
         return countIn(shot, cell.around, rimYellow) > cell.plainYellow + 40;
     }
 
-    // Whether the refusal's message shows above the pointer at point. Read off a strip of the
-    // window around it: the message shows for a second and a half, and a capture of the whole
-    // window can take most of that on a loaded machine.
-    bool refusalShows(sf::Vector2i point) {
-        const sf::Vector2i margin(10, 10);
-        const sf::Vector2i at(point.x, point.y - 20);
-        const sf::Image strip = x.capture(window, {at - margin, {320, 45}});
-        return bestText(strip, font, 15, {{"You don't have enough ATP !", sf::Vector2f(margin)}})
-            .has_value();
+    // The strip of the window where the refusal's message shows above the pointer at point. The
+    // message shows for a second and a half, and a capture of the whole window can take most of
+    // that on a loaded machine.
+    static sf::IntRect refusalStrip(sf::Vector2i point) {
+        return {point - sf::Vector2i(10, 30), {320, 45}};
     }
 
-    // Waits, within a bound, until the refusal's message shows above the pointer at point.
-    bool waitForRefusal(sf::Vector2i point) {
-        for (const sf::Clock waited; waited.getElapsedTime() < sf::seconds(10);) {
-            if (refusalShows(point)) {
-                return true;
-            }
-            sf::sleep(sf::milliseconds(10));
-        }
-        return false;
+    // Whether a capture of the refusal's strip shows its message.
+    bool refusalShowsIn(const sf::Image& strip) {
+        return bestText(strip, font, 15, {{"You don't have enough ATP !", {10, 10}}}).has_value();
     }
 
     // Selects the first cell, which is known to be unselected, and orders it farther than the ATP
@@ -132,7 +122,8 @@ class Heard : public ZymoraBinary {
         x.pointTo(window, far.x, far.y + 1);
         x.pointTo(window, far.x, far.y); // the price follows the pointer: 110 ATP and more
         x.click(left);
-        if (!waitForRefusal(far)) {
+        if (!waitForLookIn(window, refusalStrip(far),
+                           [&](const sf::Image& s) { return refusalShowsIn(s); })) {
             ADD_FAILURE() << "waited for the refusal's message: the order did not reach the game";
             x.capture(window).saveToFile(screenshotPath("heard-no-refusal"));
         }
@@ -197,8 +188,10 @@ TEST_F(Heard, TheMusicAnEffectAndTheSoundButtonThroughARealSoundServer) {
     const std::optional<CellInSight> unselected = letGoOfTheSelection(*cell);
     ASSERT_TRUE(unselected.has_value()) << "waited for the cell to let go of the selection";
     const sf::Vector2i far = farFrom(*unselected);
-    const std::vector<float> silentRefusal = refusedOrderHeard(
-        *unselected, [&](const std::vector<float>&) { return !refusalShows(far); });
+    const std::vector<float> silentRefusal =
+        refusedOrderHeard(*unselected, [&](const std::vector<float>&) {
+            return !refusalShowsIn(x.capture(window, refusalStrip(far)));
+        });
     report("silent, an order refused", silentRefusal);
     EXPECT_LT(peakOf(silentRefusal), nothingPeak) << "something is heard";
 

@@ -119,12 +119,20 @@ class ZymoraBinary : public ::testing::Test {
     std::optional<sf::Image> waitForLook(unsigned long window, Holds holds, double seconds = 10) {
         return waitForLookOn(x, window, holds, seconds);
     }
-    // The same on another display's session.
+    // The same looking only at area of the window (the shots hold that part alone): cheap where a
+    // capture of the whole window takes longer than what it waits for lasts.
+    template <typename Holds>
+    std::optional<sf::Image> waitForLookIn(unsigned long window, sf::IntRect area, Holds holds,
+                                           double seconds = 10) {
+        return waitForLookOn(x, window, holds, seconds, area);
+    }
+    // The same on another display's session; the whole window unless an area is given.
     template <typename Holds>
     static std::optional<sf::Image> waitForLookOn(XSession& session, unsigned long window,
-                                                  Holds holds, double seconds = 10) {
+                                                  Holds holds, double seconds = 10,
+                                                  std::optional<sf::IntRect> area = std::nullopt) {
         for (const sf::Clock waited;;) {
-            sf::Image shot = session.capture(window);
+            sf::Image shot = area ? session.capture(window, *area) : session.capture(window);
             if (holds(shot)) {
                 return shot;
             }
