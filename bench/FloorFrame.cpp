@@ -2,62 +2,68 @@
 
 #include "assets/GameAssets.hpp"
 #include "draw/TextGlyphs.hpp"
+#include "ui/HudTexts.hpp"
+#include "ui/WorldPicture.hpp"
 
 #include <cmath>
 
 FloorFrame::FloorFrame(const Game& game, const TextureAtlas& atlas, const sf::Texture& labelGlyphs)
     : atlas(&atlas), labelGlyphs(&labelGlyphs) {
-    fieldTexture = game.background.getTexture();
+    const World& world = *game.world;
+    const Looks& looks = *game.looks;
+    const auto image = [&](const char* imageKey, sf::Vector2f corner) {
+        sf::Sprite sprite(looks.image(imageKey));
+        sprite.setPosition(corner);
+        return sprite;
+    };
+    fieldTexture = &looks.image(key::background);
     const sf::Vector2f fieldSize(fieldTexture->getSize());
     for (const int corner : {0, 1, 2, 2, 1, 3}) {
         const sf::Vector2f at(corner >= 2 ? fieldSize.x : 0.0f, corner % 2 ? fieldSize.y : 0.0f);
         field.emplace_back(at, at);
     }
 
-    const Boss& boss = *game.boss;
-    addSprite(boss.sprite);
-    addSprite(boss.lifeSprite);
-    addQuad(&this->atlas->texture(), boss.lifeSprite.getPosition() + sf::Vector2f(2, 2),
-            {static_cast<float>(boss.life),
-             static_cast<float>(boss.lifeSprite.getTextureRect().height - 4)},
+    addSprite(image(key::boss, Boss::corner));
+    addSprite(image(key::lifeBoss, lifeBarCorner));
+    addQuad(&this->atlas->texture(), lifeBarCorner + sf::Vector2f(2, 2),
+            {static_cast<float>(world.boss.life),
+             static_cast<float>(looks.image(key::lifeBoss).getSize().y - 4)},
             this->atlas->whiteTexel(), {}, sf::Color::Red);
-    for (const auto& cell : game.cells) {
+    for (const auto& cell : world.cells) {
         for (const auto& carried : cell->absorbed) {
-            addSprite(carried->sprite);
+            addSprite(image(textureKeyOf(carried->kind), carried->position));
         }
-        addSprite(cell->sprite);
-        const sf::IntRect size = cell->sprite.getTextureRect();
+        addSprite(image(cell->selected ? key::cellSelected : key::cell1, cell->getPosition()));
         const sf::Vector2f centre =
-            cell->getPosition() +
-            sf::Vector2f(static_cast<float>(size.width / 2), static_cast<float>(size.height / 2));
+            cell->getPosition() + sf::Vector2f(static_cast<float>(cell->size.x / 2),
+                                               static_cast<float>(cell->size.y / 2));
         addGlyphs(&labelGlyphs,
-                  textTriangles(game.font, lifeLabel(cell->life), lifeLabelSize, sf::Color::White),
+                  textTriangles(looks.font, lifeLabel(cell->life), lifeLabelSize, sf::Color::White),
                   sf::Transform().translate(centre));
     }
-    for (const auto& nutrient : game.nutrients) {
-        addSprite(nutrient->sprite);
+    for (const auto& nutrient : world.nutrients) {
+        addSprite(image(textureKeyOf(nutrient->kind), nutrient->position));
     }
-    for (const Animation& division : game.divisions) {
-        sf::Sprite frame = division.getCurrentFrame().getSprite();
-        frame.setPosition(division.position);
-        addSprite(frame);
+    for (const Animation& division : world.divisions) {
+        addSprite(image(division.frames[static_cast<std::size_t>(division.shown)].image,
+                        division.position));
     }
-    addText(game.hud.atp);
-    if (game.inMenu) {
-        addSprite(game.menuSprite);
+    addText(looks.hud.atp);
+    if (world.menu.open) {
+        addSprite(image(key::menu, sf::Vector2f(world.menu.corner)));
     }
-    for (const auto& cell : game.cells) {
+    for (const auto& cell : world.cells) {
         if (cell->selected) {
-            addText(game.hud.cost);
+            addText(looks.hud.cost);
             break;
         }
     }
-    for (const TimedText& message : game.messages) {
+    for (const TimedText& message : game.messages.shown) {
         addText(message.text);
     }
-    addText(game.hud.score);
-    if (game.gameOver || game.won) {
-        addSprite(sf::Sprite(textureOf(*game.registry, game.gameOver ? key::gameOver : key::won)));
+    addText(looks.hud.score);
+    if (world.lost || world.won) {
+        addSprite(sf::Sprite(looks.image(world.lost ? key::gameOver : key::won)));
     }
 }
 

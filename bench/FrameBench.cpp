@@ -10,7 +10,9 @@
 #include "app/AllocatorTuning.hpp"
 #include "app/Game.hpp"
 #include "assets/GameAssets.hpp"
+#include "assets/Textures.hpp"
 #include "world/Colony.hpp"
+#include "world/FieldSize.hpp"
 #include "world/NutrientField.hpp"
 
 #include <benchmark/benchmark.h>
@@ -66,13 +68,12 @@ struct Stopwatch {
 };
 
 bool startGame(Game& game, benchmark::State& state, unsigned frameLimit = 0) {
-    std::srand(1);
     if (!game.start()) {
         state.SkipWithError("set-up failed: run from the repository root");
         return false;
     }
     game.window.setFramerateLimit(frameLimit);
-    game.guidePage.reset(); // a first run on this machine would open the guide and stand still
+    game.overlay = Overlay::None; // a first run on this machine would open the guide
     return true;
 }
 
@@ -91,27 +92,29 @@ sf::Vector2f gridSpot(int index) {
 
 // The world held as it is: no respawn, no expiry, no end image.
 void holdTheWorld(Game& game) {
-    game.glucose1Countdown = game.glucose2Countdown = 1e12;
-    game.glucose3Countdown = game.lipid1Countdown = 1e12;
-    game.atp = 1e9; // a colony at play: 1,000 cells would lose the game in 7 frames
+    for (Respawn& respawn : game.world->respawns) {
+        respawn.countdown = 1e12;
+    }
+    game.world->atp = 1e9; // a colony at play: 1,000 cells would lose the game in 7 frames
 }
 
 // Times each frame of the game and then the floor of what it drew, and reports both.
 void timeFramesAgainstFloor(benchmark::State& state, Game& game, bool hold) {
     // The floor's own atlas, as the game would make it, so it does not depend on how the game
     // draws.
-    NumberLabels labels(game.font, lifeLabelSize, sf::Color::White);
+    NumberLabels labels(game.looks->font, lifeLabelSize, sf::Color::White);
     labels.reload();
-    const std::unique_ptr<TextureAtlas> atlas = packWorldAtlas(*game.registry, labels.sheet());
+    const std::unique_ptr<TextureAtlas> atlas =
+        packWorldAtlas(game.looks->registry, labels.sheet());
     Stopwatch frames, floors;
     std::size_t calls = 0;
     for (auto _ : state) {
         if (hold) {
             holdTheWorld(game);
         }
-        const std::size_t callsBefore = game.canvas.drawCalls();
+        const std::size_t callsBefore = game.looks->canvas.drawCalls();
         state.SetIterationTime(frames.time([&] { game.frame(frameMs); }) / 1e3);
-        calls += game.canvas.drawCalls() - callsBefore;
+        calls += game.looks->canvas.drawCalls() - callsBefore;
         const FloorFrame floor(game, *atlas, labels.sheet());
         floors.time([&] { floor.draw(game.window); });
     }
@@ -128,28 +131,27 @@ void timeFramesAgainstFloor(benchmark::State& state, Game& game, bool hold) {
 
 // A colony of range(0) resting cells on a field of 300 nutrients of every kind.
 void BM_FrameAgainstFloor(benchmark::State& state) {
-    Game game;
+    Game game(1);
     if (!startGame(game, state)) {
         return;
     }
-    while (!game.cells.empty()) {
-        removeCell(game, 0);
+    World& world = *game.world;
+    while (!world.cells.empty()) {
+        removeCell(world, 0);
     }
-    game.nutrients.clear();
-    const NutrientKind kinds[] = {NutrientKind::Glucose1, NutrientKind::Glucose2,
-                                  NutrientKind::Glucose3, NutrientKind::Lipid1};
+    world.nutrients.clear();
     for (int i = 0; i < fieldNutrients; ++i) {
-        spawnNutrient(game, kinds[i % 4], 0);
+        spawnNutrient(world, nutrientKinds[static_cast<std::size_t>(i % 4)], 0);
     }
     for (int i = 0; i < state.range(0); ++i) {
-        addCell(game, gridSpot(i), 1e9);
+        addCell(world, gridSpot(i), 1e9);
     }
     for (int i = 0; i < warmUpFrames; ++i) {
         holdTheWorld(game);
         game.frame(frameMs);
     }
     timeFramesAgainstFloor(state, game, true);
-    state.counters["cells"] = static_cast<double>(game.cells.size());
+    state.counters["cells"] = static_cast<double>(world.cells.size());
     endGame(game);
 }
 BENCHMARK(BM_FrameAgainstFloor)
@@ -163,7 +165,7 @@ BENCHMARK(BM_FrameAgainstFloor)
 // The first two seconds of a fresh play-through, as the player gets it: one cell, the first
 // nutrients and respawns, no warm-up.
 void BM_FreshPlayThroughAgainstFloor(benchmark::State& state) {
-    Game game;
+    Game game(1);
     if (!startGame(game, state)) {
         return;
     }
@@ -178,7 +180,7 @@ BENCHMARK(BM_FreshPlayThroughAgainstFloor)
 // The game at start, paced at 60 frames a second, beside a bare SFML program in a second window
 // that clears, copies the field and displays at the same pace: frame by frame, one and the other.
 void BM_IdleAgainstBare(benchmark::State& state) {
-    Game game;
+    Game game(1);
     if (!startGame(game, state, frameRateLimit)) {
         return;
     }
@@ -192,7 +194,7 @@ void BM_IdleAgainstBare(benchmark::State& state) {
         game.frame(0);
     }
     game.frame(0); // the focus events are in by now: the round trip above brought them
-    game.paused = false;
+    game.overlay = Overlay::None;
     sf::Texture field;
     if (!field.loadFromFile("img/bg.png")) {
         state.SkipWithError("no img/bg.png: run from the repository root");
@@ -215,7 +217,7 @@ void BM_IdleAgainstBare(benchmark::State& state) {
     state.counters["game_cpu_ms"] = Counter(gameFrames.cpu, Counter::kAvgIterations);
     state.counters["bare_cpu_ms"] = Counter(bareFrames.cpu, Counter::kAvgIterations);
     state.counters["cpu_ratio"] = gameFrames.cpu / bareFrames.cpu;
-    state.counters["cells"] = static_cast<double>(game.cells.size());
+    state.counters["cells"] = static_cast<double>(game.world->cells.size());
     state.counters["rss_mib"] = residentMib();
     bare.close();
     endGame(game);
@@ -227,7 +229,7 @@ BENCHMARK(BM_IdleAgainstBare)->Iterations(300)->UseManualTime()->Unit(benchmark:
 // stands still and the loop shows its still picture only a few times a second, so it should cost
 // a tenth of playing at most.
 void BM_PausedAgainstPlaying(benchmark::State& state) {
-    Game game;
+    Game game(1);
     if (!startGame(game, state, frameRateLimit)) {
         return;
     }
@@ -242,9 +244,9 @@ void BM_PausedAgainstPlaying(benchmark::State& state) {
     };
     Stopwatch playing, paused;
     for (auto _ : state) {
-        game.paused = false;
+        game.overlay = Overlay::None;
         playing.time([&] { loopFor(spanMs); });
-        game.paused = true;
+        game.overlay = Overlay::Paused;
         paused.time([&] { loopFor(spanMs); });
     }
     const double playingShare = playing.cpu / playing.wall, pausedShare = paused.cpu / paused.wall;
@@ -259,20 +261,18 @@ BENCHMARK(BM_PausedAgainstPlaying)->Iterations(2)->Unit(benchmark::kMillisecond)
 // batch drawn for a second, and the resident memory after each. The growth per 1,000 should be
 // the nutrients' own size, not anything the renderer keeps per draw.
 void BM_FieldGrowth(benchmark::State& state) {
-    Game game;
+    Game game(1);
     if (!startGame(game, state)) {
         return;
     }
-    game.nutrients.clear();
+    game.world->nutrients.clear();
     constexpr int batches = 6;
     constexpr int perBatch = 1000;
-    const NutrientKind kinds[] = {NutrientKind::Glucose1, NutrientKind::Glucose2,
-                                  NutrientKind::Glucose3, NutrientKind::Lipid1};
     double first = 0, last = 0;
     for (auto _ : state) {
         for (int batch = 0; batch < batches; ++batch) {
             for (int i = 0; i < perBatch; ++i) {
-                spawnNutrient(game, kinds[i % 4], 0);
+                spawnNutrient(*game.world, nutrientKinds[static_cast<std::size_t>(i % 4)], 0);
             }
             for (int frame = 0; frame < 60; ++frame) {
                 holdTheWorld(game);
@@ -282,7 +282,7 @@ void BM_FieldGrowth(benchmark::State& state) {
             (batch == 0 ? first : last) = residentMib();
         }
     }
-    state.counters["nutrients"] = static_cast<double>(game.nutrients.size());
+    state.counters["nutrients"] = static_cast<double>(game.world->nutrients.size());
     state.counters["rss_mib"] = last;
     state.counters["kib_per_1000_nutrients"] = (last - first) * 1024.0 / (batches - 1);
     endGame(game);

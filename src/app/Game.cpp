@@ -2,36 +2,50 @@
 
 #include "app/FrameClock.hpp"
 #include "app/WindowIcon.hpp"
-#include "assets/AssetFile.hpp"
 #include "assets/GameAssets.hpp"
-#include "assets/HitTests.hpp"
+#include "assets/Shapes.hpp"
 #include "audio/Soundtrack.hpp"
 #include "storage/BestScore.hpp"
 #include "storage/GuideMark.hpp"
-#include "ui/CellMenu.hpp"
-#include "ui/EndScreens.hpp"
 #include "ui/Guide.hpp"
 #include "ui/Hud.hpp"
 #include "ui/PauseVeil.hpp"
+#include "ui/WorldPicture.hpp"
+#include "window/FieldView.hpp"
 #include "window/OpeningSize.hpp"
-#include "world/Colony.hpp"
-#include "world/NutrientField.hpp"
-#include "world/PlayerCommands.hpp"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <ctime>
 #include <iostream>
 
-Game::Game() {
+namespace {
+std::uint32_t seedFromTheClock() {
+    return static_cast<std::uint32_t>(std::time(nullptr));
+}
+
+const char* soundPicture(SoundMode mode) {
+    switch (mode) {
+    case SoundMode::MusicAndEffects:
+        return key::soundAll;
+    case SoundMode::EffectsOnly:
+        return key::soundEffects;
+    case SoundMode::Silent:
+        break;
+    }
+    return key::soundOff;
+}
+} // namespace
+
+Game::Game(std::optional<std::uint32_t> seed) : seed(seed ? *seed : seedFromTheClock()) {
     soundMode = loadSoundMode(std::cerr);
     startSoundtrack(music, musicFile, musicPlays(soundMode));
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
 }
 
 Game::~Game() {
-    releaseWorld();
+    // The world before the looks: nothing it holds points at them, but nothing is left to chance.
+    world.reset();
+    looks.reset();
 }
 
 bool Game::run() {
@@ -80,11 +94,21 @@ void Game::restWhileStill() {
 
 bool Game::start() {
     openWindow();
-    if (!setUp()) {
+    looks = std::make_unique<Looks>(window);
+    if (!looks->load(std::cerr)) {
+        assetsMissing = true;
         window.close();
         desktopWindow.reset();
         return false;
     }
+    best.best = loadBestScore(std::cerr);
+    // A newcomer reads how to play before the upkeep starts to run.
+    guideSeen = loadGuideSeen(std::cerr);
+    if (!guideSeen) {
+        overlay = Overlay::Guide;
+        guidePage = 0;
+    }
+    world = std::make_unique<World>(shapesOf(looks->registry), seed);
     return true;
 }
 
@@ -125,120 +149,50 @@ void Game::fitFieldInto(sf::Vector2u windowSize) {
     window.setView(fittedFieldView(windowSize));
 }
 
-bool Game::setUp() {
-    registry = std::make_unique<ResourceManager>();
-    for (const TextureFile& image : textureFiles) {
-        registry->loadTexture(image.path, image.key);
-        if (!registry->getTexture(image.key)) {
-            // Nothing in the game can stand in for a missing image: say what is wrong once and
-            // stop rather than play invisibly.
-            std::cerr << imageProblem(image.path) << '\n';
-            assetsMissing = true;
-            return false;
-        }
-    }
-    registry->loadOutline(cellOutlineText, key::cellOutline);
-
-    divisionTemplate = makeDivisionAnimation(*registry);
-    registry->addAnimation(divisionTemplate, key::divisionAnimation);
-
-    if (isAssetFile(fontFile)) {
-        font.loadFromFile(fontFile); // without it the texts show nothing and the game goes on
-    }
-    hud = makeHudTexts(font);
-    bestScore = loadBestScore(std::cerr);
-    // A newcomer reads how to play before the upkeep starts to run.
-    guideSeen = loadGuideSeen(std::cerr);
-    if (!guideSeen) {
-        guidePage = 0;
-    }
-    lifeLabels.reload();
-    atlas = packWorldAtlas(*registry, lifeLabels.sheet());
-    canvas.useAtlas(atlas.get());
-
-    background.setTexture(textureOf(*registry, key::background));
-    glucose1Sprite.setTexture(textureOf(*registry, key::glucose1));
-    glucose2Sprite.setTexture(textureOf(*registry, key::glucose2));
-    placeWorld();
-    return true;
-}
-
-void Game::placeWorld() {
-    const sf::Vector2f bossCorner(547.0f, 218.0f);
-    const sf::Vector2f lifeBarCorner(643.0f, 444.0f);
-    constexpr std::uint32_t cellsToHurtBoss = 20;
-
-    sf::Sprite bossSprite(textureOf(*registry, key::boss));
-    bossSprite.setPosition(bossCorner);
-    sf::Sprite lifeSprite(textureOf(*registry, key::lifeBoss));
-    lifeSprite.setPosition(lifeBarCorner);
-    boss = std::make_unique<Boss>(bossSprite, lifeSprite, cellsToHurtBoss);
-    bossRect = spriteRect(boss->getSprite());
-
-    // The first draws of rand in a play-through, in this order: a seed replays the same field.
-    placeInitialNutrients(*this);
-    placeFirstCell(*this);
-}
-
 void Game::frame(double frameTime) {
-    // The order matters: each step sees the world as the steps before it left it, and the boss,
-    // the cells and the divisions take their steps as they are drawn.
+    // The order matters: input decides what the world is told, the world steps before anything
+    // shows it, and what is kept, heard and drawn is what the step left.
     handleInput();
     if (closeRequested) {
         return; // the play-through ends at once
     }
     pauseOnceTheFocusStaysAway(frameTime);
-    if (worldStandsStill()) {
-        drawStillFrame();
-        return;
+    const bool still = worldStandsStill();
+    if (!still) {
+        stepWorld(frameTime);
+        keepScoreWhenLost();
+        hearNotes();
+        messages.takeNotes(world->notes, looks->hud.message);
     }
-    worldMs += frameTime;
-    testWon(*this);
-    respawnNutrients(*this, frameTime);
-    updateNutrients(*this, frameTime);
-    updateColony(*this, frameTime);
-    testGameOver(*this);
-    keepScoreWhenLost();
-    window.clear(sf::Color::Black);
-    // The field is opaque: copying it costs less than blending it, and looks the same.
-    canvas.draw(background, sf::BlendNone);
-    if (boss) {
-        if (stepBossLife(*boss, frameTime)) {
-            cues.push_back(Cue::BossHurt);
-        }
-        boss->draw(canvas);
-    }
-    updateCells(*this, frameTime);
-    drawNutrients(*this);
-    updateDivisions(*this, frameTime);
-    countScore(*this, frameTime);
-    drawHud(*this, frameTime);
-    drawEndImage(*this);
-    drawCornerButtons(*this);
-    canvas.flush();
-    window.display();
-    hearCues();
+    messages.age(still ? 0.0 : frameTime);
+    drawFrame();
 }
 
-void Game::drawStillFrame() {
+void Game::stepWorld(double frameTime) {
+    world->step(frameTime, commands);
+    commands.clear();
+}
+
+void Game::drawFrame() {
+    // What covers what: the world, the texts and the menu over it, the end image over both,
+    // whatever stands the world still over all that, and the buttons, which always work, on top.
     window.clear(sf::Color::Black);
-    canvas.draw(background, sf::BlendNone);
-    if (boss) {
-        boss->draw(canvas);
+    drawWorld(*world, *looks);
+    drawHud(*world, messages, *looks, messages.empty() ? sf::Vector2i() : pointerPosition());
+    drawEndImage(*world, best, *looks);
+    if (overlay == Overlay::Guide) {
+        drawGuide(*looks, guidePage);
+    } else if (overlay == Overlay::Paused) {
+        drawPauseVeil(*looks);
     }
-    drawCells(*this);
-    drawNutrients(*this);
-    drawDivisions(*this);
-    drawHud(*this, 0.0); // no time passes: the messages stay as they are
-    drawEndImage(*this);
-    if (guidePage) {
-        drawGuide(*this);
-    } else {
-        drawPauseVeil(*this);
-    }
-    drawCornerButtons(*this); // they work while the world stands still too, so they show
-    canvas.flush();
+    drawCornerButtons(*looks, cornerButtonLooks());
+    looks->canvas.flush();
     window.display();
+}
+
+CornerButtonLooks Game::cornerButtonLooks() const {
+    const bool fullscreen = desktopWindow && desktopWindow->shownState() == WindowState::Fullscreen;
+    return {soundPicture(soundMode), fullscreen};
 }
 
 void Game::handleInput() {
@@ -254,7 +208,7 @@ void Game::pauseOnceTheFocusStaysAway(double frameTime) {
     // server when a window takes the focus under the pointer. The player has left only when the
     // X server has given the focus elsewhere for a moment.
     constexpr double focusGraceMs = 150.0;
-    if (guidePage) {
+    if (overlay == Overlay::Guide) {
         focusLostForMs = -1.0; // the world already stands still, and closing the guide plays on
     }
     if (focusLostForMs < 0.0) {
@@ -263,7 +217,7 @@ void Game::pauseOnceTheFocusStaysAway(double frameTime) {
     if (window.hasFocus()) {
         focusLostForMs = -1.0;
     } else if ((focusLostForMs += frameTime) >= focusGraceMs) {
-        paused = true;
+        overlay = Overlay::Paused;
         focusLostForMs = -1.0;
     }
 }
@@ -295,58 +249,47 @@ void Game::handleEvent(const sf::Event& event) {
         focusLostForMs = -1.0;
         break;
     case sf::Event::MouseMoved:
-        if (gameOver || worldStandsStill()) {
-            break; // lost or still, the pointer's moves change nothing
-        }
-        if (inMenu) {
-            highlightMenuEntry(*this);
-        } else {
-            priceMove(*this);
+        if (world && movesReachTheWorld(overlay, world->lost)) {
+            giveWorld(Command::Kind::Aim);
         }
         break;
     case sf::Event::MouseButtonPressed:
-        handlePress(event.mouseButton);
+        if (world) {
+            handlePress(event.mouseButton);
+        }
         break;
     default:
         break;
     }
 }
 
-void Game::hearCues() {
-    if (effectsPlay(soundMode)) {
-        sounds.play(cues, worldMs);
-    }
-    lastCues.swap(cues); // both keep their storage: no allocation from frame to frame
-    cues.clear();
-}
-
-void Game::cycleSoundMode() {
-    soundMode = nextSoundMode(soundMode);
-    playSoundtrack(music, musicPlays(soundMode));
-    saveSoundMode(soundMode, std::cerr);
+void Game::giveWorld(Command::Kind kind) {
+    commands.push_back({kind, pointerPosition()});
 }
 
 void Game::handlePress(const sf::Event::MouseButtonEvent& press) {
-    const std::optional<CornerButton> button =
-        press.button == sf::Mouse::Left ? cornerButtonAt(pointerPosition()) : std::nullopt;
-    if (button) {
-        pressCornerButton(*button); // in every state, and never a command
-    } else if (guidePage) {
-        if (press.button == sf::Mouse::Left) {
-            turnGuidePage(); // a click in the guide reads on, and does nothing else
-        }
-    } else if (press.button == sf::Mouse::Left && paused) {
-        paused = false; // the click that brings the player back does nothing else
-    } else if (press.button == sf::Mouse::Left && !gameOver) {
-        if (inMenu) {
-            chooseMenuEntry(*this);
-        } else {
-            orderOrSelect(*this);
-        }
-    } else if (press.button == sf::Mouse::Right && gameOver) {
+    const sf::Vector2i pointer = pointerPosition();
+    const std::optional<CornerButton> button = cornerButtonAt(pointer);
+    switch (routePress(press.button, button.has_value(), overlay, world->lost)) {
+    case PressRoute::CornerButton:
+        pressCornerButton(*button);
+        break;
+    case PressRoute::GuidePage:
+        turnGuidePage();
+        break;
+    case PressRoute::Resume:
+        overlay = Overlay::None; // the click that brings the player back does nothing else
+        break;
+    case PressRoute::World:
+        commands.push_back(
+            {press.button == sf::Mouse::Left ? Command::Kind::Click : Command::Kind::OpenMenu,
+             pointer});
+        break;
+    case PressRoute::Restart:
         closeWindow(); // the frame runs to its end; then a fresh play-through follows
-    } else if (press.button == sf::Mouse::Right && !paused) {
-        openCellMenu(*this);
+        break;
+    case PressRoute::Nowhere:
+        break;
     }
 }
 
@@ -365,26 +308,27 @@ void Game::pressCornerButton(CornerButton button) {
 }
 
 void Game::openOrCloseGuide() {
-    if (guidePage) {
+    if (overlay == Overlay::Guide) {
         closeGuide();
     } else {
-        guidePage = 0;
         // The guide stands the world still itself, and closing it plays on: the player is here.
-        paused = false;
+        overlay = Overlay::Guide;
+        guidePage = 0;
         focusLostForMs = -1.0;
     }
 }
 
 void Game::turnGuidePage() {
-    if (*guidePage + 1 < guidePageCount) {
-        ++*guidePage;
+    if (guidePage + 1 < guidePageCount) {
+        ++guidePage;
     } else {
         closeGuide();
     }
 }
 
 void Game::closeGuide() {
-    guidePage.reset();
+    overlay = Overlay::None;
+    guidePage = 0;
     if (!guideSeen) {
         keepGuideSeen(std::cerr);
         guideSeen = true;
@@ -392,44 +336,43 @@ void Game::closeGuide() {
 }
 
 void Game::keepScoreWhenLost() {
-    if (gameOver && !scoreKept) {
+    if (world->lost && !scoreKept) {
         keepFinalScore();
     }
 }
 
 void Game::keepFinalScore() {
-    const KeptScore kept = keepScore(score, std::cerr);
-    bestScore = kept.best;
-    newBest = kept.newBest;
+    const KeptScore kept = keepScore(world->score, std::cerr);
+    best = {kept.best, kept.newBest};
     scoreKept = true;
+}
+
+void Game::hearNotes() {
+    heard.clear(); // keeps its storage: no allocation from frame to frame
+    for (const Note& note : world->notes) {
+        heard.push_back(note.cue);
+    }
+    if (effectsPlay(soundMode)) {
+        sounds.play(heard, world->timeMs);
+    }
+}
+
+void Game::cycleSoundMode() {
+    soundMode = nextSoundMode(soundMode);
+    playSoundtrack(music, musicPlays(soundMode));
+    saveSoundMode(soundMode, std::cerr);
 }
 
 bool Game::finish() {
     // A play-through that was never lost ends here with its window: its score counts as it stands.
-    if (!scoreKept && registry) {
+    if (!scoreKept && world) {
         keepFinalScore();
     }
-    releaseWorld();
-    // Nothing may go on pointing at the registry's textures once they are gone.
-    divisions.clear();
-    divisionTemplate = Animation();
-    background = sf::Sprite();
-    menuSprite = sf::Sprite();
-    glucose1Sprite = sf::Sprite();
-    glucose2Sprite = sf::Sprite();
-    canvas.useAtlas(nullptr);
-    atlas.reset();
-    registry.reset();
+    const bool lost = world && world->lost;
+    world.reset();
+    looks.reset(); // the canvas, the atlas and the registry's textures with it
     desktopWindow.reset();
-    return gameOver && !closeRequested;
-}
-
-void Game::releaseWorld() {
-    while (!cells.empty()) {
-        removeCell(*this, 0);
-    }
-    nutrients.clear();
-    boss.reset();
+    return lost && !closeRequested;
 }
 
 sf::Vector2i Game::pointerPosition() const {

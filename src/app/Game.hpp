@@ -1,23 +1,21 @@
 #pragma once
 
-#include "assets/Animation.hpp"
-#include "assets/ResourceManager.hpp"
+#include "app/InputRoutes.hpp"
 #include "audio/GameSounds.hpp"
 #include "audio/SoundMode.hpp"
-#include "draw/DrawBatch.hpp"
-#include "draw/TextGlyphs.hpp"
 #include "ui/CornerButtons.hpp"
-#include "ui/HudTexts.hpp"
-#include "ui/TimedText.hpp"
+#include "ui/EndScreens.hpp"
+#include "ui/Looks.hpp"
+#include "ui/Messages.hpp"
 #include "window/DesktopWindow.hpp"
-#include "window/FieldView.hpp"
-#include "world/Boss.hpp"
-#include "world/Cell.hpp"
-#include "world/Cues.hpp"
-#include "world/Nutrient.hpp"
+#include "world/Command.hpp"
+#include "world/World.hpp"
 
 #include <SFML/Audio/Music.hpp>
-#include <SFML/Graphics.hpp>
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/System/Clock.hpp>
+#include <SFML/System/Sleep.hpp>
+#include <SFML/Window/Event.hpp>
 
 #include <cstdint>
 #include <memory>
@@ -27,11 +25,13 @@
 constexpr unsigned frameRateLimit = 60; // frames per second
 constexpr const char* windowTitle = "Zymora";
 
-// One play-through: the shared state of the game, its window and its frame loop. Constructed,
-// run once, destroyed; the program entry starts a fresh one for every play-through.
+// One play-through's shell around its world: the window and its input, turned into the world's
+// commands; the sounds; the files the game keeps; and the frame as one list. Constructed, run
+// once, destroyed; the program entry starts a fresh one for every play-through.
 class Game {
   public:
-    Game();
+    // A play-through whose world is played from seed, or from the clock's second without one.
+    explicit Game(std::optional<std::uint32_t> seed = std::nullopt);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
     ~Game();
@@ -54,16 +54,15 @@ class Game {
     // Opens the window and builds the play-through. False when an image is missing: the reason is
     // on stderr, assetsMissing is set and the window is closed again.
     bool start();
-    // One frame: pending input, then the world advanced by frameTime (the previous frame's whole
-    // milliseconds), drawn and displayed. A close request skips the rest of the frame; while
-    // paused the world is drawn as it stands, under the pause veil.
+    // One frame: pending input, then, unless the world stands still, the world's step by
+    // frameTime (the previous frame's whole milliseconds) with the commands input gave; then the
+    // frame drawn and displayed. A close request skips the rest of the frame.
     void frame(double frameTime);
-    // Dispatches one window event by its type, button and the screen flags.
+    // Handles one window event: the shell's own, or a command for the world's next step.
     void handleEvent(const sf::Event& event);
     // F11, the fullscreen button: fullscreen if the window is not, and back if it is.
     void toggleFullscreen();
-    // Releases the world, the registry and every sprite that uses its textures; returns what run
-    // returns.
+    // Keeps what is left to keep and releases the world and the looks; returns what run returns.
     bool finish();
 
     // The pointer in the field's 1366 by 768 coordinates, through the view that fits the field
@@ -71,8 +70,10 @@ class Game {
     // reads the pointer.
     sf::Vector2i pointerPosition() const;
 
-    sf::Sprite getGlucose1Sprite() const { return glucose1Sprite; }
+    // Whether nothing that time drives may move on: paused, or the guide open.
+    bool worldStandsStill() const { return overlay != Overlay::None; }
 
+    const std::uint32_t seed;
     sf::RenderWindow window;
     // The window size the view last fitted the field into: the window's size when it opened, then
     // each Resized event's.
@@ -80,66 +81,22 @@ class Game {
     // The window as the desktop sees it and the player leaves it; made when the window opens,
     // gone with it.
     std::unique_ptr<DesktopWindow> desktopWindow;
-    std::vector<std::unique_ptr<Cell>> cells;         // in order of creation, which matters
-    std::vector<std::unique_ptr<Nutrient>> nutrients; // the field's, in order of creation
-    double atp = 100.0;
-    double moveCost = 0.0; // ATP price of a move order to the pointer
-    bool inMenu = false;
-    sf::Sprite menuSprite;
-    sf::IntRect menuRectM; // the menu's divide entry
-    sf::IntRect menuRectA; // the menu's remove entry
-    // The cell the open menu acts on; not owned, and cleared by removeCell when the cell leaves,
-    // so the world may run on under the menu without it ever reaching another cell or none.
-    Cell* targetCell = nullptr;
-    int menuHover = 0; // 0 none, 1 divide, 2 remove
-    std::vector<Animation> divisions;
-    std::vector<TimedText> messages; // newest last
-    sf::Font font;
-    bool gameOver = false; // never cleared within a play-through
-    bool won = false;      // never cleared within a play-through
-    std::int32_t score = 0;
-    // The best score kept by earlier play-throughs, read at the set-up, and once this one's score
-    // is kept (when it is lost or its window closes) the best with it.
-    std::optional<std::int32_t> bestScore;
-    bool newBest = false;              // this play-through's kept score beat every earlier one
-    bool scoreKept = false;            // kept once, at the first of loss and close
-    double glucose1Countdown = 3000.0; // ms
-    double glucose2Countdown = 6000.0; // ms
-    double glucose3Countdown = 9000.0; // ms
-    double lipid1Countdown = 6000.0;   // ms
-    double glucose1Period = 3000.0;    // ms
-    double glucose2Period = 6000.0;    // ms
-    double glucose3Period = 9000.0;    // ms
-    double lipid1Period = 6000.0;      // ms
-    sf::Sprite glucose1Sprite;         // template for the glucose1 a cell releases
-    sf::Sprite glucose2Sprite;         // template for the pieces of a digested lipid
+    std::unique_ptr<Looks> looks;  // made by the set-up, with the window
+    std::unique_ptr<World> world;  // made by the set-up
+    std::vector<Command> commands; // the player's, for the world's next step
+    Messages messages;             // the refusals' messages at the pointer
     sf::Music music;
     SoundMode soundMode = SoundMode::MusicAndEffects; // kept between runs; the button cycles it
     GameSounds sounds;
-    std::vector<Cue> cues;     // what the world noted this frame, heard at its end
-    std::vector<Cue> lastCues; // what the last frame handed to the sounds
-    double worldMs = 0.0;      // the world's time: the frame times it has run, pauses left out
-    std::unique_ptr<Boss> boss;
-
-    // Made by the set-up and kept until the play-through ends.
-    std::unique_ptr<ResourceManager> registry;
-    NumberLabels lifeLabels{font, lifeLabelSize, sf::Color::White};
-    // The registry's small images and the labels' glyphs in one texture; it goes before them.
-    std::unique_ptr<TextureAtlas> atlas;
-    // What the frame draws into, from the atlas where it can.
-    DrawBatch canvas{window};
-    Animation divisionTemplate;
-    HudTexts hud;
-    sf::Sprite background;
-    sf::FloatRect bossRect; // taken once at set-up; no nutrient is ever placed over it
-
-    // The player left the window (it lost the focus): nothing that time drives moves on until a
-    // left click in the window, which does nothing else.
-    bool paused = false;
-    // The guide's page on show (0 for the first), or nothing while it is closed. While it shows,
-    // the world stands still and a left click turns the page; the last page's click closes it.
-    std::optional<int> guidePage;
+    // What stands over the world now; the guide's page on show while it is the guide (0 for the
+    // first). While the guide shows, a left click turns the page; the last page's closes it.
+    Overlay overlay = Overlay::None;
+    int guidePage = 0;
     bool guideSeen = false; // the kept mark says the player has been through the guide
+    // The best score kept by earlier play-throughs, read at the set-up, and once this one's score
+    // is kept (when it is lost or its window closes) the best with it.
+    BestShown best;
+    bool scoreKept = false; // kept once, at the first of loss and close
     // How long the window has been without the focus since a loss was reported, in ms of frame
     // time; negative while it has the focus as far as the game knows.
     double focusLostForMs = -1.0;
@@ -151,22 +108,21 @@ class Game {
     // Keeps how the window stands for the next start, then closes it.
     void closeWindow();
     void fitFieldInto(sf::Vector2u windowSize);
-    bool setUp();
-    void placeWorld();
     void handleInput();
     void pauseOnceTheFocusStaysAway(double frameTime);
     void handlePress(const sf::Event::MouseButtonEvent& press);
-    // Whether nothing that time drives may move on: paused, or the guide open.
-    bool worldStandsStill() const { return paused || guidePage.has_value(); }
-    void drawStillFrame();
+    void giveWorld(Command::Kind kind);
+    void stepWorld(double frameTime);
+    void drawFrame();
+    CornerButtonLooks cornerButtonLooks() const;
     void pressCornerButton(CornerButton button);
     void openOrCloseGuide();
     void turnGuidePage();
     void closeGuide();
     void keepScoreWhenLost();
-    void hearCues();
+    void hearNotes();
     void cycleSoundMode();
     void keepFinalScore();
-    // Cells first, while the lipids they hold still exist; then the nutrients and the boss.
-    void releaseWorld();
+
+    std::vector<Cue> heard; // the last step's cues, handed to the sounds
 };

@@ -6,7 +6,10 @@ Animation::Animation(std::string name, std::vector<AnimationFrame> frames)
     : name(std::move(name)), frames(std::move(frames)) {}
 
 int Animation::advance(double frameTime) {
-    const int shown = current;
+    if (frames.empty()) {
+        return shown;
+    }
+    shown = current;
     elapsed += frameTime;
     if (elapsed >= frames[static_cast<std::size_t>(shown)].duration) {
         nextFrame();
@@ -24,13 +27,4 @@ void Animation::nextFrame() {
         }
     }
     elapsed = 0.0;
-}
-
-void Animation::play(double frameTime, DrawBatch& target) {
-    if (frames.empty()) {
-        return;
-    }
-    sf::Sprite sprite = frames[static_cast<std::size_t>(advance(frameTime))].getSprite();
-    sprite.setPosition(position);
-    target.draw(sprite);
 }

@@ -1,13 +1,8 @@
 #pragma once
 
 #include "assets/Animation.hpp"
-#include "assets/ResourceManager.hpp"
-#include "draw/TextureAtlas.hpp"
-
-#include <SFML/Graphics/Texture.hpp>
 
 #include <array>
-#include <memory>
 
 // Registry keys. Each key lives here once, so a misspelt key does not compile.
 namespace key {
@@ -90,15 +85,5 @@ constexpr double divisionFrameMs = 120.0;
 // field and the two end images, which cover the whole window.
 constexpr unsigned atlasMaxImageSide = 512;
 
-// The texture under key. The set-up stops the game when an image is missing, so after it this
-// always finds one; should it not, the answer is an empty texture, which draws nothing.
-const sf::Texture& textureOf(const ResourceManager& registry, const char* key);
-
 // The cell pinching in two: "cell1" to "cell6", divisionFrameMs each.
-Animation makeDivisionAnimation(const ResourceManager& registry);
-
-// One atlas for the registry's images (in the order of textureFiles, those up to
-// atlasMaxImageSide) and the glyphs of the cells' labels, so the world draws from one texture.
-// Null if it cannot be made; the world is then drawn image by image.
-std::unique_ptr<TextureAtlas> packWorldAtlas(const ResourceManager& registry,
-                                             const sf::Texture& labelGlyphs);
+Animation makeDivisionAnimation();

@@ -2,10 +2,8 @@
 
 #include <cstdint>
 
-sf::FloatRect spriteRect(const sf::Sprite& sprite) {
-    const sf::IntRect area = sprite.getTextureRect();
-    return {sprite.getPosition().x, sprite.getPosition().y, static_cast<float>(area.width),
-            static_cast<float>(area.height)};
+sf::FloatRect areaAt(sf::Vector2f corner, sf::Vector2i size) {
+    return {corner.x, corner.y, static_cast<float>(size.x), static_cast<float>(size.y)};
 }
 
 bool rectsOverlap(const sf::FloatRect& a, const sf::FloatRect& b) {

@@ -3,13 +3,13 @@
 #include "assets/Outline.hpp"
 
 #include <SFML/Graphics/Rect.hpp>
-#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/System/Vector2.hpp>
 
 #include <vector>
 
-// The area a sprite covers: its position and its texture rectangle's size. No sprite of the game
-// is scaled, rotated or given an origin.
-sf::FloatRect spriteRect(const sf::Sprite& sprite);
+// The area a picture of size covers with its top-left corner at corner. No picture of the game is
+// scaled, rotated or given an origin.
+sf::FloatRect areaAt(sf::Vector2f corner, sf::Vector2i size);
 
 // Strict overlap: rectangles that only share an edge or a corner do not overlap, and any NaN
 // makes the answer false. Sums are formed in single precision.

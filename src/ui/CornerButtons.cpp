@@ -1,7 +1,9 @@
 #include "ui/CornerButtons.hpp"
 
-#include "app/Game.hpp"
 #include "assets/GameAssets.hpp"
+#include "ui/Looks.hpp"
+
+#include <SFML/Graphics/Sprite.hpp>
 
 #include <array>
 
@@ -9,33 +11,6 @@ namespace {
 constexpr std::array<CornerButton, 3> buttons{CornerButton::Sound, CornerButton::Guide,
                                               CornerButton::Fullscreen};
 constexpr float pictureInsetPx = 4.f;
-
-const char* soundPicture(SoundMode mode) {
-    switch (mode) {
-    case SoundMode::MusicAndEffects:
-        return key::soundAll;
-    case SoundMode::EffectsOnly:
-        return key::soundEffects;
-    case SoundMode::Silent:
-        break;
-    }
-    return key::soundOff;
-}
-
-const char* pictureOf(CornerButton button, const Game& game) {
-    switch (button) {
-    case CornerButton::Sound:
-        return soundPicture(game.soundMode);
-    case CornerButton::Guide:
-        return key::guideButton;
-    case CornerButton::Fullscreen:
-        break;
-    }
-    // What a click does: leave fullscreen, or go to it.
-    const bool fullscreen =
-        game.desktopWindow && game.desktopWindow->shownState() == WindowState::Fullscreen;
-    return fullscreen ? key::windowedButton : key::fullscreenButton;
-}
 } // namespace
 
 std::optional<CornerButton> cornerButtonAt(sf::Vector2i point) {
@@ -53,12 +28,16 @@ sf::IntRect cornerButtonsArea() {
     return {0, 0, cornerButtonSidePx * static_cast<int>(buttons.size()), cornerButtonSidePx};
 }
 
-void drawCornerButtons(Game& game) {
+void drawCornerButtons(Looks& looks, const CornerButtonLooks& shown) {
     for (std::size_t i = 0; i < buttons.size(); ++i) {
-        sf::Sprite picture(textureOf(*game.registry, pictureOf(buttons[i], game)));
-        picture.setPosition(static_cast<float>(cornerButtonSidePx) * static_cast<float>(i) +
-                                pictureInsetPx,
-                            pictureInsetPx);
-        game.canvas.draw(picture);
+        const char* picture = buttons[i] == CornerButton::Sound   ? shown.sound
+                              : buttons[i] == CornerButton::Guide ? key::guideButton
+                              : shown.fullscreen                  ? key::windowedButton
+                                                                  : key::fullscreenButton;
+        sf::Sprite sprite(looks.image(picture));
+        sprite.setPosition(static_cast<float>(cornerButtonSidePx) * static_cast<float>(i) +
+                               pictureInsetPx,
+                           pictureInsetPx);
+        looks.canvas.draw(sprite);
     }
 }

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-class Game;
+class Looks;
 
 // The buttons in a row along the top of the field from its left corner: the sound, the guide,
 // fullscreen. Each takes the left clicks in its square in every state of the game, and none of
@@ -20,5 +20,12 @@ std::optional<CornerButton> cornerButtonAt(sf::Vector2i point);
 // The squares of all the buttons together, from (0, 0).
 sf::IntRect cornerButtonsArea();
 
-// Draws each button's picture, as the game's state shows it, over everything drawn before.
-void drawCornerButtons(Game& game);
+// What the buttons show: the sound button the picture of what plays (a registry key), the
+// fullscreen button what a click does (leave fullscreen, or go to it).
+struct CornerButtonLooks {
+    const char* sound;
+    bool fullscreen;
+};
+
+// Draws each button's picture over everything drawn before.
+void drawCornerButtons(Looks& looks, const CornerButtonLooks& shown);

@@ -1,46 +1,35 @@
 #include "ui/EndScreens.hpp"
 
-#include "app/Game.hpp"
 #include "assets/GameAssets.hpp"
+#include "ui/Looks.hpp"
+#include "world/World.hpp"
 
-void testWon(Game& game) {
-    if (!game.won && game.boss && game.boss->life <= 0) {
-        game.won = true;
-        game.cues.push_back(Cue::Won);
-    }
-}
-
-void testGameOver(Game& game) {
-    if (!game.gameOver && game.atp <= 0.0) {
-        game.gameOver = true;
-        game.cues.push_back(Cue::Lost);
-    }
-}
+#include <SFML/Graphics/Sprite.hpp>
 
 namespace {
 // Below the end images' panel, which spans y 240 to 500, so it covers none of their text.
 constexpr float bestTopPx = 512.f;
 const sf::Color bestPanelColour(0, 0, 0, 150);
 
-void drawBestScore(Game& game) {
-    if (!game.bestScore) {
+void drawBestScore(const World& world, const BestShown& shown, Looks& looks) {
+    if (!shown.best) {
         return;
     }
-    const bool newBest = game.gameOver && game.newBest;
-    game.canvas.fill({533.f, bestTopPx - 6.f, 300.f, newBest ? 86.f : 46.f}, bestPanelColour);
-    game.hud.best.setString(bestLabel(*game.bestScore));
-    centreText(game.hud.best, 683.f, bestTopPx);
-    game.canvas.draw(game.hud.best);
+    const bool newBest = world.lost && shown.newBest;
+    looks.canvas.fill({533.f, bestTopPx - 6.f, 300.f, newBest ? 86.f : 46.f}, bestPanelColour);
+    looks.hud.best.setString(bestLabel(*shown.best));
+    centreText(looks.hud.best, 683.f, bestTopPx);
+    looks.canvas.draw(looks.hud.best);
     if (newBest) {
-        game.canvas.draw(game.hud.newBest);
+        looks.canvas.draw(looks.hud.newBest);
     }
 }
 } // namespace
 
-void drawEndImage(Game& game) {
-    const char* image = game.gameOver ? key::gameOver : game.won ? key::won : nullptr;
+void drawEndImage(const World& world, const BestShown& best, Looks& looks) {
+    const char* image = world.lost ? key::gameOver : world.won ? key::won : nullptr;
     if (image) {
-        game.canvas.draw(sf::Sprite(textureOf(*game.registry, image)));
-        drawBestScore(game);
+        looks.canvas.draw(sf::Sprite(looks.image(image)));
+        drawBestScore(world, best, looks);
     }
 }

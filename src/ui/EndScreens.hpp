@@ -1,14 +1,19 @@
 #pragma once
 
-class Game;
+#include <cstdint>
+#include <optional>
 
-// Wins the play-through once the boss's life is at or below 0; it stays won, and play goes on.
-void testWon(Game& game);
+class Looks;
+class World;
 
-// Loses the play-through once ATP is at or below 0; it stays lost whatever ATP does later.
-void testGameOver(Game& game);
+// The best score as the end screens show it: the best kept so far, and whether this
+// play-through's kept score set it.
+struct BestShown {
+    std::optional<std::int32_t> best;
+    bool newBest = false;
+};
 
-// Covers the frame with the game-over image when lost, otherwise with the won image when won,
-// and shows the best score below the image's panel ("New best!" too when this play-through's
-// lost score set it). The world behind goes on.
-void drawEndImage(Game& game);
+// Covers the frame with the game-over image when lost, otherwise with the won image when won, and
+// shows the best score below the image's panel ("New best!" too when this play-through's lost
+// score set it). The world behind goes on.
+void drawEndImage(const World& world, const BestShown& best, Looks& looks);

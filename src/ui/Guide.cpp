@@ -1,7 +1,9 @@
 #include "ui/Guide.hpp"
 
-#include "app/Game.hpp"
 #include "assets/GameAssets.hpp"
+#include "assets/Textures.hpp"
+#include "ui/Looks.hpp"
+#include "world/FieldSize.hpp"
 
 #include <array>
 #include <cmath>
@@ -244,24 +246,21 @@ std::vector<GuideItem> layOutGuidePage(const ResourceManager& registry, const sf
     return std::move(layout.items);
 }
 
-void drawGuide(Game& game) {
-    if (!game.guidePage) {
-        return;
-    }
-    DrawBatch& canvas = game.canvas;
+void drawGuide(Looks& looks, int page) {
+    DrawBatch& canvas = looks.canvas;
     canvas.fill({0.f, 0.f, static_cast<float>(fieldWidth), static_cast<float>(fieldHeight)},
                 veilColour);
     const sf::FloatRect edge(guidePanel.left - 2.f, guidePanel.top - 2.f, guidePanel.width + 4.f,
                              guidePanel.height + 4.f);
     canvas.fill(edge, panelEdgeColour);
     canvas.fill(guidePanel, panelColour);
-    for (const GuideItem& item : layOutGuidePage(*game.registry, game.font, *game.guidePage)) {
+    for (const GuideItem& item : layOutGuidePage(looks.registry, looks.font, page)) {
         if (const auto* sprite = std::get_if<sf::Sprite>(&item)) {
             canvas.draw(*sprite);
         } else if (const auto* fill = std::get_if<GuideFill>(&item)) {
             canvas.fill(fill->area, fill->colour);
         } else if (const auto* label = std::get_if<GuideLifeLabel>(&item)) {
-            game.lifeLabels.draw(canvas, label->number, label->position);
+            looks.lifeLabels.draw(canvas, label->number, label->position);
         } else if (const auto* text = std::get_if<sf::Text>(&item)) {
             canvas.draw(*text);
         } else if (const auto* shape = std::get_if<sf::ConvexShape>(&item)) {

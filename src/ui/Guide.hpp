@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-class Game;
+class Looks;
 
 // "How to play": a few short pages over the world, which stands still while they show. Each page
 // is a picture made from the game's own images, with a heading and a few short lines.
@@ -49,5 +49,6 @@ using GuideItem = std::variant<sf::Sprite, sf::Text, GuideFill, GuideLifeLabel, 
 std::vector<GuideItem> layOutGuidePage(const ResourceManager& registry, const sf::Font& font,
                                        int page);
 
-// The guide at game.guidePage over the world drawn before it: a veil, the panel and the page.
-void drawGuide(Game& game);
+// The guide's page (0 for the first) over the world drawn before it: a veil, the panel and the
+// page.
+void drawGuide(Looks& looks, int page);

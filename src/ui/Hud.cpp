@@ -1,72 +1,65 @@
 #include "ui/Hud.hpp"
 
-#include "app/Game.hpp"
+#include "assets/GameAssets.hpp"
+#include "ui/Looks.hpp"
+#include "ui/Messages.hpp"
+#include "world/World.hpp"
+
+#include <SFML/Graphics/Sprite.hpp>
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace {
-constexpr double messageMs = 1500.0;
-constexpr float messageAbovePointerPx = 20.0f;
-constexpr double scoreUnitMs = 10.0;
+constexpr int priceBesidePointerPx = 15;
 
-bool anyCellSelected(const Game& game) {
-    return std::any_of(game.cells.begin(), game.cells.end(),
+bool anyCellSelected(const World& world) {
+    return std::any_of(world.cells.begin(), world.cells.end(),
                        [](const std::unique_ptr<Cell>& cell) { return cell->selected; });
 }
 
-void drawMessages(Game& game, double frameTime) {
-    if (game.messages.empty()) {
-        return;
+const char* menuImage(int lit) {
+    switch (lit) {
+    case CellMenu::divide:
+        return key::menuDivide;
+    case CellMenu::remove:
+        return key::menuRemove;
+    default:
+        return key::menu;
     }
-    // Read once: asking the display for the pointer is a round trip, and every message of a
-    // frame stands at the same place anyway.
-    const sf::Vector2i pointer = game.pointerPosition();
-    const sf::Vector2f place(static_cast<float>(pointer.x),
-                             static_cast<float>(pointer.y) - messageAbovePointerPx);
-    for (std::size_t i = 0; i < game.messages.size();) {
-        TimedText& message = game.messages[i];
-        message.text.setPosition(place);
-        message.remaining -= frameTime;
-        if (message.remaining < 0.0) {
-            game.messages.erase(game.messages.begin() + static_cast<std::ptrdiff_t>(i));
-        } else {
-            game.canvas.draw(message.text);
-            ++i;
+}
+
+void drawMenu(const CellMenu& menu, Looks& looks) {
+    sf::Sprite sprite(looks.image(menuImage(menu.lit)));
+    sprite.setPosition(sf::Vector2f(menu.corner));
+    looks.canvas.draw(sprite);
+}
+
+// The price as it was last worked out, beside where the pointer then stood; before any, an empty
+// text.
+void drawPrice(const World& world, Looks& looks) {
+    sf::Text& cost = looks.hud.cost;
+    if (world.priceTag) {
+        const std::string label = costLabel(world.priceTag->price);
+        if (cost.getString() != label) {
+            cost.setString(label);
         }
+        cost.setPosition(static_cast<float>(world.priceTag->point.x + priceBesidePointerPx),
+                         static_cast<float>(world.priceTag->point.y));
     }
+    looks.canvas.draw(cost);
 }
 } // namespace
 
-std::int32_t scoreAfterFrame(std::int32_t score, double frameTime) {
-    constexpr double lowest = std::numeric_limits<std::int32_t>::min();
-    constexpr double largest = std::numeric_limits<std::int32_t>::max();
-    const double sum = static_cast<double>(score) + std::trunc(frameTime / scoreUnitMs);
-    return static_cast<std::int32_t>(std::clamp(sum, lowest, largest));
-}
-
-void showNotEnoughAtp(Game& game) {
-    game.messages.emplace_back(game.hud.message, messageMs);
-    game.cues.push_back(Cue::Refusal);
-}
-
-void countScore(Game& game, double frameTime) {
-    if (!game.gameOver) {
-        game.score = scoreAfterFrame(game.score, frameTime);
+void drawHud(const World& world, Messages& messages, Looks& looks, sf::Vector2i pointer) {
+    looks.hud.atp.setString(atpLabel(world.atp));
+    looks.canvas.draw(looks.hud.atp);
+    if (world.menu.open) {
+        drawMenu(world.menu, looks);
     }
-}
-
-void drawHud(Game& game, double frameTime) {
-    game.hud.atp.setString(atpLabel(game.atp));
-    game.canvas.draw(game.hud.atp);
-    if (game.inMenu) {
-        game.canvas.draw(game.menuSprite);
+    if (anyCellSelected(world)) {
+        drawPrice(world, looks);
     }
-    if (anyCellSelected(game)) {
-        game.canvas.draw(game.hud.cost);
-    }
-    drawMessages(game, frameTime);
-    game.hud.score.setString(scoreLabel(game.score));
-    game.canvas.draw(game.hud.score);
+    messages.draw(looks.canvas, pointer);
+    looks.hud.score.setString(scoreLabel(world.score));
+    looks.canvas.draw(looks.hud.score);
 }

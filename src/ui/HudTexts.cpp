@@ -58,6 +58,10 @@ std::string scoreLabel(int score) {
     return "Score: " + std::to_string(score);
 }
 
+std::string lifeLabel(double life) {
+    return truncatedDecimal(life);
+}
+
 std::string bestLabel(int best) {
     return "Best: " + std::to_string(best);
 }

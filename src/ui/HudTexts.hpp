@@ -37,5 +37,11 @@ std::string scoreLabel(int score);
 // "Best: " and the score.
 std::string bestLabel(int best);
 
+constexpr unsigned lifeLabelSize = 12; // character size of the number on each cell
+
+// The whole seconds shown on a cell: truncated toward zero, so 0.7 reads "0", 49.98 reads "49"
+// and a life just below zero still reads "0".
+std::string lifeLabel(double life);
+
 // Puts the text's middle at x and its top at y, for its current string.
 void centreText(sf::Text& text, float x, float y);

@@ -1,6 +1,7 @@
 #include "ui/PauseVeil.hpp"
 
-#include "app/Game.hpp"
+#include "ui/Looks.hpp"
+#include "world/FieldSize.hpp"
 
 namespace {
 // The field's own dark teal, deepened: the world stays visible behind, but plainly stopped.
@@ -10,10 +11,10 @@ const sf::FloatRect panel(433.f, 280.f, 500.f, 190.f);
 const sf::Color panelColour(0, 0, 0, 120);
 } // namespace
 
-void drawPauseVeil(Game& game) {
-    game.canvas.fill({0.f, 0.f, static_cast<float>(fieldWidth), static_cast<float>(fieldHeight)},
-                     veilColour);
-    game.canvas.fill(panel, panelColour);
-    game.canvas.draw(game.hud.paused);
-    game.canvas.draw(game.hud.pausedHint);
+void drawPauseVeil(Looks& looks) {
+    looks.canvas.fill({0.f, 0.f, static_cast<float>(fieldWidth), static_cast<float>(fieldHeight)},
+                      veilColour);
+    looks.canvas.fill(panel, panelColour);
+    looks.canvas.draw(looks.hud.paused);
+    looks.canvas.draw(looks.hud.pausedHint);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-class Game;
+class Looks;
 
 // Covers the whole field with a translucent veil that says "Paused" and "Click to play on".
-// Drawn last, over everything else.
-void drawPauseVeil(Game& game);
+// Drawn over the world and its texts.
+void drawPauseVeil(Looks& looks);

@@ -1,28 +1,25 @@
 #pragma once
 
-#include "draw/DrawBatch.hpp"
-
-#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Rect.hpp>
+#include <SFML/System/Vector2.hpp>
 
 #include <cstdint>
 
-// The one opponent: a still image with a life bar. It loses life only while enough cells touch
+// The one opponent: a still picture with a life bar. It loses life only while enough cells touch
 // it at once, and marks out the field where no nutrient is ever placed.
 class Boss {
   public:
     static constexpr std::int32_t fullLife = 100; // also the bar's width in pixels
+    static constexpr std::uint32_t cellsToHurt = 20;
+    static inline const sf::Vector2f corner{547.0f, 218.0f};
 
-    // Both sprites come with their textures and positions set.
-    Boss(sf::Sprite sprite, sf::Sprite lifeSprite, std::uint32_t cellsNeeded);
+    Boss(sf::Vector2i size, std::uint32_t cellsNeeded) : size(size), cellsNeeded(cellsNeeded) {}
 
-    sf::Sprite getSprite() const { return sprite; }
+    // Where its picture stands: no nutrient is ever placed over it, and a cell that ends a step
+    // over it counts.
+    sf::FloatRect area() const;
 
-    // The boss, the bar's frame, and the red bar inside the frame with a 2 px margin at the top,
-    // left and bottom, as wide as the life (nothing when the life is at or below zero).
-    void draw(DrawBatch& target) const;
-
-    sf::Sprite sprite;
-    sf::Sprite lifeSprite;           // the frame of the life bar
+    sf::Vector2i size;               // its picture's
     std::uint32_t touchingCells = 0; // cells whose latest contact test found them on the boss
     std::uint32_t cellsNeeded;       // touching cells from which it loses life
     std::int32_t life = fullLife;    // never raised; no lower bound

@@ -1,12 +1,10 @@
 #include "world/Cell.hpp"
 
-#include "app/Game.hpp"
 #include "assets/HitTests.hpp"
 #include "world/Distance.hpp"
-#include "world/WholeNumber.hpp"
+#include "world/World.hpp"
 
 #include <cmath>
-#include <string>
 #include <utility>
 
 namespace {
@@ -18,10 +16,6 @@ constexpr double speedScale = 0.01;
 
 constexpr int carriedSlotPx = 15; // diagonal spacing of the nutrients a cell carries
 constexpr double glucose1Atp = 30.0;
-
-sf::Vector2i sizeOf(const sf::Sprite& sprite) {
-    return {sprite.getTextureRect().width, sprite.getTextureRect().height};
-}
 
 // Still short of the target along one axis, judged by the heading of the last order. In a frame
 // with time to step, an axis whose step no longer moves it counts as there: a cell a hair beside
@@ -37,28 +31,20 @@ float stepped(float position, float velocity, double frameTime) {
 }
 } // namespace
 
-Cell::Cell(sf::Sprite sprite, const sf::Texture* normalTexture, const sf::Texture* selectedTexture,
-           double life)
-    : sprite(std::move(sprite)), normalTexture(normalTexture), selectedTexture(selectedTexture),
-      target(this->sprite.getPosition()), life(life) {}
+Cell::Cell(sf::Vector2f position, sf::Vector2i size, double life)
+    : position(position), size(size), target(position), life(life) {}
 
-bool Cell::contains(const Outline& outline, const sf::Vector2i& point) const {
-    const sf::Vector2f corner = getPosition();
-    return pointInOutline(point.x, point.y, static_cast<int>(corner.x), static_cast<int>(corner.y),
-                          outline);
+sf::FloatRect Cell::area() const {
+    return areaAt(position, size);
 }
 
-void Cell::setSelected(bool isSelected) {
-    selected = isSelected;
-    const sf::Texture* look = isSelected ? selectedTexture : normalTexture;
-    if (look) {
-        sprite.setTexture(*look); // keeps the texture rectangle
-    }
+bool Cell::contains(const Outline& outline, const sf::Vector2i& point) const {
+    return pointInOutline(point.x, point.y, static_cast<int>(position.x),
+                          static_cast<int>(position.y), outline);
 }
 
 void Cell::setTarget(int x, int y) {
     const sf::Vector2f p = getPosition();
-    const sf::Vector2i size = sizeOf(sprite);
     target = {static_cast<float>(x - size.x / 2), static_cast<float>(y - size.y / 2)};
 
     const float dx = target.x - p.x;
@@ -77,9 +63,9 @@ void Cell::setTarget(int x, int y) {
     headingDown = target.y > p.y;
 }
 
-void Cell::update(double frameTime, Game& game) {
+void Cell::update(double frameTime, World& world) {
     // The carried nutrients take the position from before this frame's step: they trail by one.
-    digestCarried(frameTime, getPosition(), game);
+    digestCarried(frameTime, getPosition(), world);
     life -= frameTime / 1000.0;
 
     const sf::Vector2f p = getPosition();
@@ -88,8 +74,8 @@ void Cell::update(double frameTime, Game& game) {
     if (stillMoving(headingRight, p.x, target.x, next.x, frameTime) ||
         stillMoving(headingDown, p.y, target.y, next.y, frameTime)) {
         // Both axes step, also one already at its target, until the other gets there too.
-        sprite.setPosition(next);
-        checkContacts(game);
+        position = next;
+        checkContacts(world);
         moving = true;
     } else if (selected && moving) {
         setSelected(false);
@@ -97,50 +83,47 @@ void Cell::update(double frameTime, Game& game) {
         velocity = {0.0f, 0.0f};
         moving = false;
     }
-
-    game.canvas.draw(sprite);
-    drawLifeLabel(game);
 }
 
-void Cell::digestCarried(double frameTime, const sf::Vector2f& position, Game& game) {
+void Cell::digestCarried(double frameTime, const sf::Vector2f& corner, World& world) {
     int slot = 0;
-    // The length is read afresh on every turn: pieces appended here are placed, advanced and drawn
-    // in this same pass.
+    // The length is read afresh on every turn: pieces appended here are placed and advanced in
+    // this same pass.
     for (std::size_t i = 0; i < absorbed.size();) {
         Nutrient& nutrient = *absorbed[i];
         if (!nutrient.digested) {
-            nutrient.sprite.setPosition(position.x + static_cast<float>(slot),
-                                        position.y + static_cast<float>(slot));
+            nutrient.position = {corner.x + static_cast<float>(slot),
+                                 corner.y + static_cast<float>(slot)};
+            nutrient.inSlot = true;
             nutrient.update(frameTime);
-            game.canvas.draw(nutrient.sprite);
             slot += carriedSlotPx;
             ++i;
             continue;
         }
         // Digested in an earlier frame: it pays or breaks up now, and leaves no gap in the chain.
         if (nutrient.yield == 1) {
-            game.atp += glucose1Atp;
-            game.cues.push_back(Cue::AtpPaid);
+            world.atp += glucose1Atp;
+            world.note(Cue::AtpPaid, corner);
         } else {
             const std::uint32_t pieces = nutrient.yield;
             for (std::uint32_t piece = 0; piece < pieces; ++piece) {
-                absorbed.push_back(makeNutrient(NutrientKind::Glucose1, game.getGlucose1Sprite()));
+                absorbed.push_back(makeNutrient(NutrientKind::Glucose1, {}, world.shapes.glucose1));
             }
         }
         absorbed.erase(absorbed.begin() + static_cast<std::ptrdiff_t>(i));
     }
 }
 
-void Cell::checkContacts(Game& game) {
-    const sf::FloatRect body = spriteRect(sprite);
-    for (std::size_t i = 0; i < game.nutrients.size();) {
-        Nutrient& nutrient = *game.nutrients[i];
-        const bool overlap = rectsOverlap(spriteRect(nutrient.sprite), body);
+void Cell::checkContacts(World& world) {
+    const sf::FloatRect body = area();
+    for (std::size_t i = 0; i < world.nutrients.size();) {
+        Nutrient& nutrient = *world.nutrients[i];
+        const bool overlap = rectsOverlap(areaAt(nutrient.position, nutrient.size), body);
         if (overlap && nutrient.mode == Nutrient::Absorb) {
             // The object itself moves into the cell; the one behind it is visited next.
-            absorbed.push_back(std::move(game.nutrients[i]));
-            game.nutrients.erase(game.nutrients.begin() + static_cast<std::ptrdiff_t>(i));
-            game.cues.push_back(Cue::Swallow);
+            world.note(Cue::Swallow, nutrient.position);
+            absorbed.push_back(std::move(world.nutrients[i]));
+            world.nutrients.erase(world.nutrients.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
         if (overlap && nutrient.mode == Nutrient::Attach && !attached) {
@@ -153,37 +136,12 @@ void Cell::checkContacts(Game& game) {
         ++i;
     }
 
-    if (!game.boss) {
-        return;
-    }
-    const bool onBoss = rectsOverlap(spriteRect(game.boss->getSprite()), body);
+    const bool onBoss = rectsOverlap(world.boss.area(), body);
     if (onBoss && !touchingBoss) {
-        ++game.boss->touchingCells;
+        ++world.boss.touchingCells;
         touchingBoss = true;
     } else if (!onBoss && touchingBoss) {
-        --game.boss->touchingCells;
+        --world.boss.touchingCells;
         touchingBoss = false;
     }
-}
-
-void Cell::draw(Game& game) {
-    for (const auto& nutrient : absorbed) {
-        if (!nutrient->digested) { // a digested one pays or breaks up, undrawn, in the next update
-            game.canvas.draw(nutrient->sprite);
-        }
-    }
-    game.canvas.draw(sprite);
-    drawLifeLabel(game);
-}
-
-void Cell::drawLifeLabel(Game& game) {
-    const sf::Vector2f p = getPosition();
-    const sf::Vector2i size = sizeOf(sprite);
-    game.lifeLabels.draw(
-        game.canvas, truncatedWhole(life),
-        {p.x + static_cast<float>(size.x / 2), p.y + static_cast<float>(size.y / 2)});
-}
-
-std::string lifeLabel(double life) {
-    return std::to_string(truncatedWhole(life));
 }

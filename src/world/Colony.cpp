@@ -1,10 +1,7 @@
 #include "world/Colony.hpp"
 
-#include "app/Game.hpp"
-#include "assets/GameAssets.hpp"
 #include "world/FieldPlacement.hpp"
-
-#include <cstdlib>
+#include "world/World.hpp"
 
 namespace {
 constexpr int lifeRangeSeconds = 50;
@@ -12,32 +9,33 @@ constexpr int shortestLifeSeconds = 50;
 constexpr double expiredDaughterLifeSeconds = 10.0;
 constexpr float daughterGapPx = 10.0f;
 
-int randomLife() {
-    return std::rand() % lifeRangeSeconds + shortestLifeSeconds;
+int randomLife(Random& random) {
+    return random.next() % lifeRangeSeconds + shortestLifeSeconds;
 }
 
-void startDivision(Game& game, std::size_t index) {
-    const Cell& cell = *game.cells[index];
-    game.cues.push_back(cell.expired ? Cue::Expiry : Cue::Division);
-    Animation division = game.divisionTemplate;
+void startDivision(World& world, std::size_t index) {
+    const Cell& cell = *world.cells[index];
+    world.note(cell.expired ? Cue::Expiry : Cue::Division, cell.getPosition());
+    Animation division = world.divisionTemplate;
     division.position = cell.getPosition();
     division.cellExpired = cell.expired;
     // The parent's own place is always free for one daughter; a second one only below the cap.
-    division.daughters = colonySize(game) < colonyCap ? 2 : 1;
-    game.divisions.push_back(std::move(division));
-    removeCell(game, index);
+    division.daughters = colonySize(world) < colonyCap ? 2 : 1;
+    world.divisions.push_back(std::move(division));
+    removeCell(world, index);
 }
 
-void completeDivision(Game& game, const Animation& division) {
-    const int drawn = randomLife();
+void completeDivision(World& world, const Animation& division) {
+    const int drawn = randomLife(world.random);
     const double life = division.cellExpired ? expiredDaughterLifeSeconds : drawn;
     if (division.daughters >= 1) {
-        addCell(game, division.position, life);
+        addCell(world, division.position, life);
     }
     if (division.daughters >= 2) {
-        const sf::Vector2u size = textureOf(*game.registry, key::cell1).getSize();
+        // Halved as unsigned sizes, as the pictures' own sizes are.
+        const sf::Vector2u size(world.shapes.cell);
         const sf::Vector2f& corner = division.position;
-        addCell(game,
+        addCell(world,
                 {corner.x + static_cast<float>(size.x / 2) + daughterGapPx,
                  corner.y + static_cast<float>(size.y / 2) + daughterGapPx},
                 life);
@@ -45,92 +43,71 @@ void completeDivision(Game& game, const Animation& division) {
 }
 } // namespace
 
-std::size_t colonySize(const Game& game) {
-    std::size_t size = game.cells.size();
-    for (const Animation& division : game.divisions) {
+std::size_t colonySize(const World& world) {
+    std::size_t size = world.cells.size();
+    for (const Animation& division : world.divisions) {
         size += static_cast<std::size_t>(division.daughters);
     }
     return size;
 }
 
-void addCell(Game& game, const sf::Vector2f& position, double lifeSeconds) {
-    const sf::Texture& normal = textureOf(*game.registry, key::cell1);
-    sf::Sprite sprite(normal);
-    sprite.setPosition(position);
-    game.cells.push_back(std::make_unique<Cell>(
-        sprite, &normal, &textureOf(*game.registry, key::cellSelected), lifeSeconds));
+void addCell(World& world, const sf::Vector2f& position, double lifeSeconds) {
+    world.cells.push_back(std::make_unique<Cell>(position, world.shapes.cell, lifeSeconds));
 }
 
-void placeFirstCell(Game& game) {
-    const sf::Vector2u size = textureOf(*game.registry, key::cell1).getSize();
-    const sf::Vector2f corner = randomCornerInField(sf::Vector2i(size), 0);
-    const int life = randomLife();
-    addCell(game, corner, life);
+void placeFirstCell(World& world) {
+    const sf::Vector2f corner = randomCornerInField(world.random, world.shapes.cell, 0);
+    const int life = randomLife(world.random);
+    addCell(world, corner, life);
 }
 
-void removeCell(Game& game, std::size_t index) {
-    Cell& cell = *game.cells[index];
+void removeCell(World& world, std::size_t index) {
+    Cell& cell = *world.cells[index];
     if (cell.attachedTo) {
         cell.attachedTo->detach(&cell);
     }
-    if (cell.touchingBoss && game.boss) {
-        --game.boss->touchingCells;
+    if (cell.touchingBoss) {
+        --world.boss.touchingCells;
         cell.touchingBoss = false;
     }
-    if (game.targetCell == &cell) {
-        game.targetCell = nullptr; // the menu has nothing left to act on
+    if (world.menu.target == &cell) {
+        world.menu.target = nullptr; // the menu has nothing left to act on
     }
-    game.cells.erase(game.cells.begin() + static_cast<std::ptrdiff_t>(index));
+    world.cells.erase(world.cells.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
-void updateColony(Game& game, double frameTime) {
+void updateColony(World& world, double frameTime) {
     const double upkeep = frameTime / 1000.0; // 1 ATP per second per cell
-    for (std::size_t i = 0; i < game.cells.size();) {
-        Cell& cell = *game.cells[i];
-        game.atp -= upkeep;
+    for (std::size_t i = 0; i < world.cells.size();) {
+        Cell& cell = *world.cells[i];
+        world.atp -= upkeep;
         if (cell.life <= 0.0 && !cell.expired && !cell.dividing) {
             cell.expired = true;
             cell.dividing = true;
         }
         if (cell.dividing) {
-            startDivision(game, i); // the cell behind moves into place i and is visited next
+            startDivision(world, i); // the cell behind moves into place i and is visited next
         } else {
             ++i;
         }
     }
 }
 
-void updateCells(Game& game, double frameTime) {
-    for (const auto& cell : game.cells) {
-        cell->update(frameTime, game);
+void updateCells(World& world, double frameTime) {
+    for (const auto& cell : world.cells) {
+        cell->update(frameTime, world);
     }
 }
 
-void drawCells(Game& game) {
-    for (const auto& cell : game.cells) {
-        cell->draw(game);
-    }
-}
-
-void drawDivisions(Game& game) {
-    for (const Animation& division : game.divisions) {
-        if (!division.finished && !division.frames.empty()) {
-            sf::Sprite sprite = division.getCurrentFrame().getSprite();
-            sprite.setPosition(division.position);
-            game.canvas.draw(sprite);
-        }
-    }
-}
-
-void updateDivisions(Game& game, double frameTime) {
-    for (std::size_t i = 0; i < game.divisions.size();) {
-        Animation& division = game.divisions[i];
+void updateDivisions(World& world, double frameTime) {
+    for (std::size_t i = 0; i < world.divisions.size();) {
+        Animation& division = world.divisions[i];
         if (!division.finished) {
-            division.play(frameTime, game.canvas);
+            division.advance(frameTime);
             ++i;
             continue;
         }
-        completeDivision(game, division);
-        game.divisions.erase(game.divisions.begin() + static_cast<std::ptrdiff_t>(i));
+        completeDivision(world, division);
+        world.divisions.erase(world.divisions.begin() + static_cast<std::ptrdiff_t>(i));
     }
 }

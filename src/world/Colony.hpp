@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-class Game;
+class World;
 
 // The colony as a whole: its first cell, upkeep, expiry, division, and the one way out of it.
 
@@ -13,34 +13,28 @@ class Game;
 constexpr std::size_t colonyCap = 1000;
 
 // Live cells plus the daughters promised by running divisions.
-std::size_t colonySize(const Game& game);
+std::size_t colonySize(const World& world);
 
-// Appends a new resting, unselected cell with the "cell1" look at position.
-void addCell(Game& game, const sf::Vector2f& position, double lifeSeconds);
+// Appends a new resting, unselected cell at position.
+void addCell(World& world, const sf::Vector2f& position, double lifeSeconds);
 
 // The set-up's one cell, wholly inside the field: its corner drawn as randomCornerInField does,
-// then a life of rand() % 50 + 50 seconds.
-void placeFirstCell(Game& game);
+// then a life of draw % 50 + 50 seconds.
+void placeFirstCell(World& world);
 
-// The only way a cell leaves the game. It lets go of its lipid, comes off the boss's count and
+// The only way a cell leaves the world. It lets go of its lipid, comes off the boss's count and
 // unbinds the menu first, so none of them ever reaches a cell that is gone; then it is destroyed
 // with what it carries.
-void removeCell(Game& game, std::size_t index);
+void removeCell(World& world, std::size_t index);
 
 // Each cell pays 1 ATP per second of frameTime; a cell at or below zero life expires; every cell
 // that is expired or flagged to divide is replaced by a division animation at its corner.
-void updateColony(Game& game, double frameTime);
+void updateColony(World& world, double frameTime);
 
-// Updates and draws every cell, front to back. Cells neither join nor leave the list meanwhile.
-void updateCells(Game& game, double frameTime);
+// Steps every cell, front to back. Cells neither join nor leave the list meanwhile.
+void updateCells(World& world, double frameTime);
 
-// Draws every cell as it stands, front to back, moving and ageing nothing: the world paused.
-void drawCells(Game& game);
-
-// Draws the running divisions' current frames, advancing nothing.
-void drawDivisions(Game& game);
-
-// Plays the running division animations; one that finished in an earlier frame is replaced,
-// undrawn, by its daughters: one at its corner, one 44/46 px down and to the right. Their life is
-// rand() % 50 + 50 seconds (always drawn), or 10 seconds when the parent had expired.
-void updateDivisions(Game& game, double frameTime);
+// Plays the running division animations; one that finished in an earlier frame is replaced by its
+// daughters: one at its corner, one 44/46 px down and to the right. Their life is draw % 50 + 50
+// seconds (always drawn), or 10 seconds when the parent had expired.
+void updateDivisions(World& world, double frameTime);

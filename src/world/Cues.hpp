@@ -1,10 +1,12 @@
 #pragma once
 
-#include <cstddef>
+#include <SFML/System/Vector2.hpp>
 
-// What happened in the world or on the screen that a player may want to hear. The world and the
-// interface only note these in the game's list; the frame hands the list to the audio and clears
-// it.
+#include <cstddef>
+#include <vector>
+
+// What happened in the world that a player may want to hear or see. The world only notes these;
+// the frame hands them to the sounds and to the screen after the world's step.
 enum class Cue {
     Swallow,  // a travelling cell swallowed glucose
     AtpPaid,  // digested glucose paid out ATP
@@ -17,3 +19,13 @@ enum class Cue {
 };
 
 constexpr std::size_t cueCount = 8;
+
+// One thing that happened in a step, where it happened, in the field's coordinates: the cell's or
+// the nutrient's corner, or the pointer's point for a refusal.
+struct Note {
+    Cue cue;
+    sf::Vector2f where;
+};
+
+// The notes of one step, in the order things happened.
+using Notes = std::vector<Note>;

@@ -1,9 +1,9 @@
 #include "world/FieldPlacement.hpp"
 
 #include "world/FieldSize.hpp"
+#include "world/Random.hpp"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace {
 // A draw mapped to the corners at which length fits in side, from 0 up.
@@ -13,8 +13,8 @@ int cornerWithin(int draw, unsigned side, int length) {
 }
 } // namespace
 
-sf::Vector2f randomCornerInField(sf::Vector2i pictureSize, int yOffset) {
-    const int y = std::max(cornerWithin(std::rand(), fieldHeight, pictureSize.y) + yOffset, 0);
-    const int x = cornerWithin(std::rand(), fieldWidth, pictureSize.x);
+sf::Vector2f randomCornerInField(Random& random, sf::Vector2i pictureSize, int yOffset) {
+    const int y = std::max(cornerWithin(random.next(), fieldHeight, pictureSize.y) + yOffset, 0);
+    const int x = cornerWithin(random.next(), fieldWidth, pictureSize.x);
     return {static_cast<float>(x), static_cast<float>(y)};
 }

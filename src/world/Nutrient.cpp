@@ -13,9 +13,9 @@ constexpr double glucose3DigestMs = 5000.0;
 constexpr double lipid1DigestMs = 5000.0;
 } // namespace
 
-Nutrient::Nutrient(sf::Sprite sprite, std::uint32_t yield, std::int32_t mode, double time,
-                   std::uint32_t cellsRequired)
-    : sprite(std::move(sprite)), yield(yield), mode(mode), timeLeft(time),
+Nutrient::Nutrient(NutrientKind kind, sf::Vector2f position, sf::Vector2i size, std::uint32_t yield,
+                   std::int32_t mode, double time, std::uint32_t cellsRequired)
+    : kind(kind), position(position), size(size), yield(yield), mode(mode), timeLeft(time),
       cellsRequired(cellsRequired) {}
 
 void Nutrient::update(double frameTime) {
@@ -46,13 +46,14 @@ void Nutrient::releaseAll() {
     attachedCells.clear();
 }
 
-Glucose1::Glucose1(sf::Sprite sprite)
-    : Nutrient(std::move(sprite), 1, Absorb, glucose1DigestMs, 1) {}
-Glucose2::Glucose2(sf::Sprite sprite)
-    : Nutrient(std::move(sprite), 3, Absorb, glucose2DigestMs, 2) {}
-Glucose3::Glucose3(sf::Sprite sprite)
-    : Nutrient(std::move(sprite), 7, Absorb, glucose3DigestMs, 3) {}
-Lipid1::Lipid1(sf::Sprite sprite) : Nutrient(std::move(sprite), 6, Attach, lipid1DigestMs, 5) {}
+Glucose1::Glucose1(sf::Vector2f position, sf::Vector2i size)
+    : Nutrient(NutrientKind::Glucose1, position, size, 1, Absorb, glucose1DigestMs, 1) {}
+Glucose2::Glucose2(sf::Vector2f position, sf::Vector2i size)
+    : Nutrient(NutrientKind::Glucose2, position, size, 3, Absorb, glucose2DigestMs, 2) {}
+Glucose3::Glucose3(sf::Vector2f position, sf::Vector2i size)
+    : Nutrient(NutrientKind::Glucose3, position, size, 7, Absorb, glucose3DigestMs, 3) {}
+Lipid1::Lipid1(sf::Vector2f position, sf::Vector2i size)
+    : Nutrient(NutrientKind::Lipid1, position, size, 6, Attach, lipid1DigestMs, 5) {}
 
 const char* textureKeyOf(NutrientKind kind) {
     switch (kind) {
@@ -68,18 +69,19 @@ const char* textureKeyOf(NutrientKind kind) {
     return key::lipid1;
 }
 
-std::unique_ptr<Nutrient> makeNutrient(NutrientKind kind, sf::Sprite sprite) {
+std::unique_ptr<Nutrient> makeNutrient(NutrientKind kind, sf::Vector2f position,
+                                       sf::Vector2i size) {
     // Copying the kind into a plain Nutrient keeps destruction through Nutrient sound without a
     // virtual destructor; the kinds add no data, so nothing is lost.
     switch (kind) {
     case NutrientKind::Glucose1:
-        return std::make_unique<Nutrient>(Glucose1(std::move(sprite)));
+        return std::make_unique<Nutrient>(Glucose1(position, size));
     case NutrientKind::Glucose2:
-        return std::make_unique<Nutrient>(Glucose2(std::move(sprite)));
+        return std::make_unique<Nutrient>(Glucose2(position, size));
     case NutrientKind::Glucose3:
-        return std::make_unique<Nutrient>(Glucose3(std::move(sprite)));
+        return std::make_unique<Nutrient>(Glucose3(position, size));
     case NutrientKind::Lipid1:
         break;
     }
-    return std::make_unique<Nutrient>(Lipid1(std::move(sprite)));
+    return std::make_unique<Nutrient>(Lipid1(position, size));
 }

@@ -1,23 +1,16 @@
 #include "world/PlayerCommands.hpp"
 
-#include "app/Game.hpp"
-#include "assets/GameAssets.hpp"
-#include "ui/Hud.hpp"
 #include "world/Distance.hpp"
+#include "world/World.hpp"
 
 #include <algorithm>
 
 namespace {
 constexpr double pxPerAtp = 5.0;
-constexpr int costBesidePointerPx = 15;
 
-void selectCellAt(Game& game, const sf::Vector2i& point) {
-    const Outline* outline = game.registry->getOutline(key::cellOutline);
-    if (!outline) {
-        return;
-    }
-    for (const std::unique_ptr<Cell>& cell : game.cells) {
-        if (cell->contains(*outline, point)) {
+void selectCellAt(World& world, const sf::Vector2i& point) {
+    for (const std::unique_ptr<Cell>& cell : world.cells) {
+        if (cell->contains(world.shapes.cellOutline, point)) {
             cell->setSelected(true);
             return; // where cells overlap, the first one in the list
         }
@@ -25,42 +18,38 @@ void selectCellAt(Game& game, const sf::Vector2i& point) {
 }
 } // namespace
 
-void priceMove(Game& game) {
+void priceMove(World& world, sf::Vector2i point) {
     // Each selected cell would overwrite the price, so the last one in the list sets it.
     const auto last =
-        std::find_if(game.cells.rbegin(), game.cells.rend(),
+        std::find_if(world.cells.rbegin(), world.cells.rend(),
                      [](const std::unique_ptr<Cell>& cell) { return cell->selected; });
-    if (last == game.cells.rend()) {
+    if (last == world.cells.rend()) {
         return;
     }
-    const sf::Vector2i m = game.pointerPosition();
     const sf::Vector2f p = (*last)->getPosition();
     const float distance =
-        gameDistance(static_cast<float>(m.x) - p.x, static_cast<float>(m.y) - p.y);
-    game.moveCost = static_cast<double>(distance) / pxPerAtp;
-    game.hud.cost.setString(costLabel(game.moveCost));
-    game.hud.cost.setPosition(static_cast<float>(m.x + costBesidePointerPx),
-                              static_cast<float>(m.y));
+        gameDistance(static_cast<float>(point.x) - p.x, static_cast<float>(point.y) - p.y);
+    world.moveCost = static_cast<double>(distance) / pxPerAtp;
+    world.priceTag = PriceTag{world.moveCost, point};
 }
 
-void orderOrSelect(Game& game) {
-    const sf::Vector2i m = game.pointerPosition();
+void orderOrSelect(World& world, sf::Vector2i point) {
     bool ordered = false;
-    for (const std::unique_ptr<Cell>& cell : game.cells) {
+    for (const std::unique_ptr<Cell>& cell : world.cells) {
         if (!cell->selected) {
             continue;
         }
         // The first cell pays and the price drops to 0: the rest of the group goes along free.
-        if (game.atp - game.moveCost <= 0.0) {
-            showNotEnoughAtp(game);
+        if (world.atp - world.moveCost <= 0.0) {
+            world.refuse(point);
         } else {
-            cell->setTarget(m.x, m.y);
-            game.atp -= game.moveCost;
-            game.moveCost = 0.0;
+            cell->setTarget(point.x, point.y);
+            world.atp -= world.moveCost;
+            world.moveCost = 0.0;
             ordered = true;
         }
     }
     if (!ordered) {
-        selectCellAt(game, m);
+        selectCellAt(world, point);
     }
 }

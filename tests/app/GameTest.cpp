@@ -1,8 +1,12 @@
 #include "app/Game.hpp"
 #include "assets/GameAssets.hpp"
+#include "assets/Shapes.hpp"
+#include "world/FieldSize.hpp"
 
 #include <SFML/System/Clock.hpp>
 #include <gtest/gtest.h>
+
+#include <ctime>
 
 namespace {
 
@@ -35,43 +39,40 @@ class GameTest : public ::testing::Test {
 TEST_F(GameTest, SetUpBuildsAFreshPlayThrough) {
     EXPECT_TRUE(game.window.isOpen());
     EXPECT_EQ(game.window.getSize(), sf::Vector2u(fieldWidth, fieldHeight));
-    ASSERT_NE(game.registry, nullptr);
+    ASSERT_NE(game.looks, nullptr);
     for (const TextureFile& file : textureFiles) {
-        EXPECT_NE(game.registry->getTexture(file.key), nullptr) << file.key;
+        EXPECT_NE(game.looks->registry.getTexture(file.key), nullptr) << file.key;
     }
-    ASSERT_NE(game.registry->getOutline(key::cellOutline), nullptr);
-    EXPECT_EQ(game.registry->getOutline(key::cellOutline)->points.size(), 11u);
-    EXPECT_EQ(game.divisionTemplate.frames.size(), 6u);
-    EXPECT_FALSE(game.divisionTemplate.finished);
+    ASSERT_NE(game.looks->registry.getOutline(key::cellOutline), nullptr);
+    EXPECT_EQ(game.looks->registry.getOutline(key::cellOutline)->points.size(), 11u);
+    EXPECT_EQ(game.looks->hud.message.getString(), "You don't have enough ATP !");
+    EXPECT_EQ(game.looks->hud.atp.getFont(), &game.looks->font);
+    ASSERT_NE(game.looks->atlas, nullptr);
+    EXPECT_EQ(game.looks->canvas.atlas(), game.looks->atlas.get());
 
-    EXPECT_EQ(game.background.getTexture(), game.registry->getTexture(key::background));
-    EXPECT_EQ(game.background.getPosition(), sf::Vector2f(0, 0));
-    EXPECT_EQ(game.getGlucose1Sprite().getTexture(), game.registry->getTexture(key::glucose1));
-    EXPECT_EQ(game.glucose2Sprite.getTexture(), game.registry->getTexture(key::glucose2));
-
-    // The menu gets its image only when it first opens.
-    EXPECT_FALSE(game.inMenu);
-    EXPECT_EQ(game.menuSprite.getTexture(), nullptr);
-    EXPECT_EQ(game.menuHover, 0);
-
-    EXPECT_EQ(game.atp, 100.0);
-    EXPECT_EQ(game.moveCost, 0.0);
-    EXPECT_EQ(game.score, 0);
-    EXPECT_FALSE(game.gameOver);
-    EXPECT_FALSE(game.won);
-    EXPECT_TRUE(game.divisions.empty());
-    EXPECT_EQ(game.glucose1Countdown, game.glucose1Period);
-    EXPECT_EQ(game.glucose2Countdown, game.glucose2Period);
-    EXPECT_EQ(game.glucose3Countdown, game.glucose3Period);
-    EXPECT_EQ(game.lipid1Countdown, game.lipid1Period);
-    EXPECT_EQ(game.hud.message.getString(), "You don't have enough ATP !");
-    EXPECT_EQ(game.hud.atp.getFont(), &game.font);
-    ASSERT_NE(game.atlas, nullptr);
-    EXPECT_EQ(game.canvas.atlas(), game.atlas.get());
+    // The world from the game's seed, with the shapes of the images the game draws.
+    ASSERT_NE(game.world, nullptr);
+    const World fromTheSeed(shapesOf(game.looks->registry), game.seed);
+    ASSERT_EQ(game.world->cells.size(), 1u);
+    EXPECT_EQ(game.world->cells[0]->getPosition(), fromTheSeed.cells[0]->getPosition());
+    EXPECT_EQ(game.world->cells[0]->size, sf::Vector2i(game.looks->image(key::cell1).getSize()));
+    EXPECT_EQ(game.world->boss.size, sf::Vector2i(game.looks->image(key::boss).getSize()));
+    EXPECT_EQ(game.world->atp, 100.0);
+    EXPECT_TRUE(game.commands.empty());
+    EXPECT_EQ(game.overlay, Overlay::None) << "this folder's mark says the guide was seen";
 
     // The test's OpenAL plays into its null device, which counts as a device.
     EXPECT_EQ(game.music.getStatus(), sf::Music::Playing);
     EXPECT_TRUE(game.music.getLoop());
+}
+
+TEST_F(GameTest, WithoutASeedEachPlayThroughIsSeededFromTheClock) {
+    const auto before = static_cast<std::uint32_t>(std::time(nullptr));
+    const Game fromTheClock;
+    const auto after = static_cast<std::uint32_t>(std::time(nullptr));
+    EXPECT_GE(fromTheClock.seed, before);
+    EXPECT_LE(fromTheClock.seed, after);
+    EXPECT_EQ(Game(42).seed, 42u);
 }
 
 TEST_F(GameTest, EventsEndThePlayThroughOnlyAsTheScreenStateAllows) {
@@ -103,12 +104,13 @@ TEST_F(GameTest, EventsEndThePlayThroughOnlyAsTheScreenStateAllows) {
     for (const auto& c : cases) {
         Game fresh;
         ASSERT_TRUE(fresh.start());
-        fresh.gameOver = c.gameOver;
-        fresh.won = c.won;
-        fresh.paused = c.paused;
+        fresh.world->lost = c.gameOver;
+        fresh.world->won = c.won;
+        fresh.overlay = c.paused ? Overlay::Paused : Overlay::None;
         fresh.handleEvent(c.event);
         if (c.paused) {
-            EXPECT_FALSE(fresh.inMenu) << c.what; // wherever the pointer is, paused opens nothing
+            // Wherever the pointer is, paused commands nothing.
+            EXPECT_TRUE(fresh.commands.empty()) << c.what;
         }
         EXPECT_EQ(fresh.window.isOpen(), c.windowOpen) << c.what;
         // The frame in progress still runs to its end, into a window that may be gone.
@@ -127,14 +129,9 @@ TEST_F(GameTest, FramesRunAtAnyFrameTimeAndFinishReleasesTheRegistryAndItsUsers)
     }
     game.window.close();
     EXPECT_FALSE(game.finish());
-    EXPECT_EQ(game.registry, nullptr);
-    // The atlas goes before the registry, and nothing that draws keeps pointing into it.
-    EXPECT_EQ(game.atlas, nullptr);
-    EXPECT_EQ(game.canvas.atlas(), nullptr);
-    EXPECT_EQ(game.background.getTexture(), nullptr);
-    EXPECT_EQ(game.glucose1Sprite.getTexture(), nullptr);
-    EXPECT_EQ(game.glucose2Sprite.getTexture(), nullptr);
-    EXPECT_TRUE(game.divisionTemplate.frames.empty());
+    // The registry goes with everything that draws from it.
+    EXPECT_EQ(game.looks, nullptr);
+    EXPECT_EQ(game.world, nullptr);
 }
 
 // Places the pointer on a window pixel and reads it back as the game reads it.

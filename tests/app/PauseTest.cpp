@@ -1,10 +1,10 @@
 // The game stops while the player is away: the X server moves the keyboard focus to another
 // window, as a window manager does when the player switches, minimises or leaves the workspace.
+#include "app/FrameClock.hpp"
+#include "support/GameFixture.hpp"
 #include "support/OtherClient.hpp"
 #include "support/ScreenReading.hpp"
 #include "support/WorldClockState.hpp"
-#include "support/WorldFixture.hpp"
-#include "ui/Hud.hpp"
 
 #include <SFML/System/Clock.hpp>
 
@@ -13,21 +13,21 @@
 
 namespace {
 
-class PauseTest : public WorldTest {
+class PauseTest : public LiveGame {
   protected:
     // A busy world: travelling cells, one of them dividing, a message showing, the boss hurt.
     void SetUp() override {
-        WorldTest::SetUp();
+        LiveGame::SetUp();
         ASSERT_TRUE(other.connected());
         for (int i = 0; i < 20; ++i) {
             sendCornerTo(cellAt(clearX + 10.f * i, clearY), 1200, 700);
         }
         cellAt(clearX, 600).dividing = true;
-        showNotEnoughAtp(game);
-        game.boss->touchingCells = 20;
+        game.messages.shown.emplace_back(game.looks->hud.message, 1500.0);
+        world().boss.touchingCells = 20;
         runFrames(3);
-        ASSERT_FALSE(game.divisions.empty());
-        ASSERT_FALSE(game.paused) << "paused before the focus moved";
+        ASSERT_FALSE(world().divisions.empty());
+        ASSERT_EQ(game.overlay, Overlay::None) << "paused before the focus moved";
     }
 
     unsigned long gameWindow() { return game.window.getSystemHandle(); }
@@ -41,19 +41,21 @@ class PauseTest : public WorldTest {
         runFrames(16);
     }
 
+    bool paused() const { return game.overlay == Overlay::Paused; }
+
     OtherClient other;
 };
 
 TEST_F(PauseTest, LosingTheFocusStopsEverythingTimeDrivesUntilALeftClickThatDoesNothingElse) {
     moveFocusTo(gameWindow());
-    ASSERT_FALSE(game.paused) << "gaining the focus paused the game";
+    ASSERT_FALSE(paused()) << "gaining the focus paused the game";
     moveFocusTo(other.window);
-    ASSERT_TRUE(game.paused) << "the game did not pause when it lost the focus";
+    ASSERT_TRUE(paused()) << "the game did not pause when it lost the focus";
 
-    const WorldClockState paused = worldClockStateOf(game);
+    const WorldClockState atThePause = worldClockStateOf(game);
     runFrames(60, 16.0);
     runFrames(4, 250.0);
-    EXPECT_TRUE(worldClockStateOf(game) == paused) << "something moved on while paused";
+    EXPECT_TRUE(worldClockStateOf(game) == atThePause) << "something moved on while paused";
     namespace fs = std::filesystem;
     fs::create_directories(ZYMORA_SCREENSHOTS);
     lastFrame().saveToFile(std::string(ZYMORA_SCREENSHOTS) + "/pause-veil.png");
@@ -61,35 +63,68 @@ TEST_F(PauseTest, LosingTheFocusStopsEverythingTimeDrivesUntilALeftClickThatDoes
     // The focus comes back: still paused, until a left click.
     moveFocusTo(gameWindow());
     runFrames(60);
-    EXPECT_TRUE(game.paused);
-    EXPECT_TRUE(worldClockStateOf(game) == paused) << "something moved on once the focus was back";
+    EXPECT_TRUE(paused());
+    EXPECT_TRUE(worldClockStateOf(game) == atThePause)
+        << "something moved on once the focus was back";
 
     // The click lands on a resting cell: it neither selects it nor orders anything.
     Cell& resting = cellAt(300, 650);
-    const double atpBefore = game.atp;
+    const double atpBefore = world().atp;
     leftPress(300 + 34, 650 + 36);
-    EXPECT_FALSE(game.paused);
+    EXPECT_FALSE(paused());
+    EXPECT_TRUE(game.commands.empty()) << "the resuming click was also a command";
+    runFrames(1, 0.0);
     EXPECT_FALSE(resting.selected);
-    EXPECT_FALSE(game.inMenu);
-    EXPECT_EQ(game.atp, atpBefore);
+    EXPECT_FALSE(world().menu.open);
+    EXPECT_EQ(world().atp, atpBefore);
 
     runFrames(10);
-    EXPECT_GT(game.score, paused.score) << "the world did not go on after the click";
-    EXPECT_LT(game.atp, paused.atp);
+    EXPECT_GT(world().score, atThePause.score) << "the world did not go on after the click";
+    EXPECT_LT(world().atp, atThePause.atp);
 }
 
-TEST_F(PauseTest, PausedTheLoopRestsUntilAnEventWhichItHandlesAndNoTimePasses) {
+TEST_F(PauseTest, PausedTheLoopRestsAndTheRestIsNoFrameTime) {
     moveFocusTo(other.window);
-    ASSERT_TRUE(game.paused);
-    runFrames(1); // whatever was queued is handled
-    const WorldClockState paused = worldClockStateOf(game);
-    // The window resized, as a window manager does: the rest takes the event and hands it on.
+    ASSERT_TRUE(paused());
+    const WorldClockState atThePause = worldClockStateOf(game);
+
+    // The window resized, as a window manager does: a turn of the loop takes the event in its
+    // rest and hands it on, and no time passes.
     game.window.setSize({1000, 700});
-    (void)sf::Mouse::getPosition(game.window); // a round trip: the resize is in by now
-    game.restWhileStill();
-    EXPECT_EQ(game.fittedSize, sf::Vector2u(1000, 700)) << "the rest did not handle the resize";
-    EXPECT_TRUE(game.paused);
-    EXPECT_TRUE(worldClockStateOf(game) == paused) << "time passed while the loop rested";
+    sf::Clock frameClock;
+    double frameTime = 16.0;
+    for (const sf::Clock waited;
+         game.fittedSize != sf::Vector2u(1000, 700) && waited.getElapsedTime() < sf::seconds(5);) {
+        frameTime = game.runOneTurn(frameTime, frameClock);
+    }
+    EXPECT_EQ(game.fittedSize, sf::Vector2u(1000, 700)) << "no turn handled the resize";
+
+    // With nothing to show, a turn rests for most of a second; the next frame's time is what
+    // came after the rest, not the rest.
+    double longestTurnMs = 0, frameTimeAfterIt = 0;
+    for (int turn = 0; turn < 5 && longestTurnMs < 500; ++turn) {
+        const sf::Clock took;
+        frameTime = game.runOneTurn(frameTime, frameClock);
+        if (took.getElapsedTime().asMilliseconds() > longestTurnMs) {
+            longestTurnMs = took.getElapsedTime().asMilliseconds();
+            frameTimeAfterIt = frameTime;
+        }
+    }
+    ASSERT_GE(longestTurnMs, 500) << "no turn rested";
+    // Counted, the rest would make the longest frame the world takes.
+    EXPECT_LT(frameTimeAfterIt, longestFrameMs)
+        << "a rest of " << longestTurnMs << " ms counted as play";
+    EXPECT_TRUE(paused());
+    EXPECT_TRUE(worldClockStateOf(game) == atThePause) << "time passed while the loop rested";
+
+    // Back at play, the world moves on by the frames' own times.
+    leftPress(683, 700);
+    const double before = world().timeMs;
+    frameTime = game.runOneTurn(0.0, frameClock);
+    EXPECT_EQ(world().timeMs, before) << "the resuming frame's time was 0";
+    const double next = frameTime;
+    game.runOneTurn(next, frameClock);
+    EXPECT_EQ(world().timeMs, before + next);
 }
 
 TEST_F(PauseTest, ALossOfFocusShorterThanTheGraceDoesNotPause) {
@@ -100,18 +135,18 @@ TEST_F(PauseTest, ALossOfFocusShorterThanTheGraceDoesNotPause) {
     ASSERT_TRUE(other.focus(other.window));
     (void)sf::Mouse::getPosition(game.window); // a round trip: the loss is in by now
     runFrames(5);
-    ASSERT_FALSE(game.paused) << "paused before the grace ran out";
+    ASSERT_FALSE(paused()) << "paused before the grace ran out";
     ASSERT_TRUE(other.focus(gameWindow()));
     (void)sf::Mouse::getPosition(game.window);
     runFrames(30);
-    EXPECT_FALSE(game.paused) << "a moment's loss of focus paused the game";
+    EXPECT_FALSE(paused()) << "a moment's loss of focus paused the game";
     EXPECT_EQ(game.focusLostForMs, -1.0) << "the loss is still counted";
 }
 
 TEST_F(PauseTest, TheVeilLiesOverTheWholeFrameAndSaysWhatToDo) {
     const sf::Image running = lastFrame();
     moveFocusTo(other.window);
-    ASSERT_TRUE(game.paused);
+    ASSERT_TRUE(paused());
     const sf::Image veiled = lastFrame();
     // Everything is darker under the veil, the HUD's ATP in its corner included, but the two
     // lines in the middle are brighter than anything the field had there.
@@ -124,8 +159,8 @@ TEST_F(PauseTest, TheVeilLiesOverTheWholeFrameAndSaysWhatToDo) {
     }
     EXPECT_TRUE(pauseVeilShows(veiled)) << "no \"Paused\" in the middle";
     EXPECT_FALSE(pauseVeilShows(running));
-    EXPECT_EQ(game.hud.paused.getString(), "Paused");
-    EXPECT_EQ(game.hud.pausedHint.getString(), "Click to play on");
+    EXPECT_EQ(game.looks->hud.paused.getString(), "Paused");
+    EXPECT_EQ(game.looks->hud.pausedHint.getString(), "Click to play on");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "assets/Animation.hpp"
+#include "assets/GameAssets.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,7 @@ namespace {
 Animation animationOf(std::vector<double> durations) {
     std::vector<AnimationFrame> frames;
     for (double duration : durations) {
-        frames.emplace_back(sf::Sprite(), duration);
+        frames.emplace_back("image", duration);
     }
     return Animation("test", std::move(frames));
 }
@@ -54,11 +55,12 @@ TEST(Animation, EachFrameStaysForTheFewestCallsThatReachItsDuration) {
     }
 }
 
-TEST(Animation, DrawsTheFrameThatWasCurrentWhenTheCallBegan) {
+TEST(Animation, ShowsTheFrameThatWasCurrentWhenTheCallBegan) {
     Animation animation = animationOf({10, 10, 10});
     std::vector<int> shown;
     while (!animation.finished) {
         shown.push_back(animation.advance(10));
+        EXPECT_EQ(animation.shown, shown.back());
     }
     // The last frame is shown in the call that finishes the animation.
     EXPECT_EQ(shown, (std::vector<int>{0, 1, 2}));
@@ -102,6 +104,24 @@ TEST(Animation, NextFrameOnlyStepsWhenTheFrameHasRunItsTime) {
     animation.nextFrame(); // finished stays on the last frame
     EXPECT_EQ(animation.current, 1);
     EXPECT_TRUE(animation.finished);
+}
+
+TEST(Animation, AnEmptyAnimationPlaysNothing) {
+    Animation empty;
+    EXPECT_EQ(empty.advance(16), 0);
+    EXPECT_FALSE(empty.finished);
+    EXPECT_EQ(empty.current, 0);
+}
+
+TEST(Animation, TheDivisionPlaysTheSixCellImagesInOrder) {
+    const Animation division = makeDivisionAnimation();
+    EXPECT_EQ(division.name, "anim");
+    const char* keys[] = {key::cell1, key::cell2, key::cell3, key::cell4, key::cell5, key::cell6};
+    ASSERT_EQ(division.frames.size(), 6u);
+    for (std::size_t i = 0; i < 6; ++i) {
+        EXPECT_STREQ(division.frames[i].image, keys[i]) << i;
+        EXPECT_EQ(division.frames[i].duration, 120.0);
+    }
 }
 
 TEST(Animation, CopiesPlayIndependently) {

@@ -9,12 +9,8 @@
 
 namespace {
 
-TEST(SpriteRect, IsThePositionAndTheTextureRectangleSize) {
-    sf::Sprite sprite;
-    sprite.setTextureRect({5, 6, 68, 73});
-    sprite.setPosition(10.5f, -20.f);
-    const sf::FloatRect rect = spriteRect(sprite);
-    EXPECT_EQ(rect, sf::FloatRect(10.5f, -20.f, 68.f, 73.f));
+TEST(AreaAt, IsTheCornerAndThePicturesSize) {
+    EXPECT_EQ(areaAt({10.5f, -20.f}, {68, 73}), sf::FloatRect(10.5f, -20.f, 68.f, 73.f));
 }
 
 TEST(RectsOverlap, OnlyStrictOverlapCountsAndTheAnswerIsSymmetric) {

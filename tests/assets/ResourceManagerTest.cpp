@@ -1,5 +1,6 @@
 #include "assets/ResourceManager.hpp"
 #include "assets/GameAssets.hpp"
+#include "assets/Textures.hpp"
 
 #include <gtest/gtest.h>
 
@@ -55,22 +56,6 @@ TEST(GameAssets, AMissingTextureReadsAsAnEmptyOneNeverAsNull) {
     const ResourceManager registry;
     const sf::Texture& missing = textureOf(registry, key::boss);
     EXPECT_EQ(missing.getSize(), sf::Vector2u(0, 0));
-}
-
-TEST(GameAssets, TheDivisionAnimationPlaysTheSixCellImagesInOrder) {
-    ResourceManager registry;
-    for (const TextureFile& file : textureFiles) {
-        registry.loadTexture(file.path, file.key);
-    }
-    const Animation division = makeDivisionAnimation(registry);
-    EXPECT_EQ(division.name, "anim");
-    const char* keys[] = {key::cell1, key::cell2, key::cell3, key::cell4, key::cell5, key::cell6};
-    ASSERT_EQ(division.frames.size(), 6u);
-    for (std::size_t i = 0; i < 6; ++i) {
-        EXPECT_EQ(division.frames[i].sprite.getTexture(), registry.getTexture(keys[i])) << i;
-        EXPECT_EQ(division.frames[i].duration, 120.0);
-        EXPECT_EQ(division.frames[i].sprite.getPosition(), sf::Vector2f(0, 0));
-    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "assets/GameAssets.hpp"
 #include "assets/ResourceManager.hpp"
+#include "assets/Textures.hpp"
 
 #include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>

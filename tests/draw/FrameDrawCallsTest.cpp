@@ -1,20 +1,20 @@
 // What a frame costs the renderer: a handful of draw calls for the whole field, however much it
 // holds, and one more per label only where a cell stands off whole pixels.
-#include "support/WorldFixture.hpp"
+#include "support/GameFixture.hpp"
 
 namespace {
 
-class FrameDrawCallsTest : public WorldTest {
+class FrameDrawCallsTest : public LiveGame {
   protected:
     void SetUp() override {
-        WorldTest::SetUp();
+        LiveGame::SetUp();
         holdRespawns();
     }
 
     std::size_t callsOfOneFrame() {
-        const std::size_t before = game.canvas.drawCalls();
+        const std::size_t before = game.looks->canvas.drawCalls();
         game.frame(0.0);
-        return game.canvas.drawCalls() - before;
+        return game.looks->canvas.drawCalls() - before;
     }
 };
 
@@ -29,7 +29,7 @@ TEST_F(FrameDrawCallsTest, TheFieldCostsTheSameHoweverFullItIs) {
     for (int i = 0; i < 50; ++i) {
         cellAt(static_cast<float>(20 * i), static_cast<float>(11 * i), 60.0); // resting, whole
     }
-    game.cells[3]->dividing = true; // and a division
+    world().cells[3]->dividing = true; // and a division
     runFrames(3);
     EXPECT_EQ(callsOfOneFrame(), bare);
 }

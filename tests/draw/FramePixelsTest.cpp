@@ -1,8 +1,8 @@
 // The frame's pixels are those of drawing every object on its own with plain SFML, in the frame's
 // order: however the game batches its drawing, nothing may change in what is drawn, where, or in
 // which order things cover one another.
-#include "support/WorldFixture.hpp"
-#include "ui/Hud.hpp"
+#include "support/GameFixture.hpp"
+#include "ui/WorldPicture.hpp"
 
 #include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/Text.hpp>
@@ -14,7 +14,7 @@
 
 namespace {
 
-class FramePixelsTest : public WorldTest {
+class FramePixelsTest : public LiveGame {
   protected:
     // A world that shows every kind of object and overlap the frame draws: cells at rest, at a
     // half pixel and travelling, one selected, one carrying every glucose, a label with a minus
@@ -28,8 +28,7 @@ class FramePixelsTest : public WorldTest {
         Cell& carrier = cellAt(200, 420, 55.5);
         for (NutrientKind kind : {NutrientKind::Glucose1, NutrientKind::Glucose2,
                                   NutrientKind::Glucose3, NutrientKind::Glucose1}) {
-            carrier.absorbed.push_back(
-                makeNutrient(kind, sf::Sprite(textureOf(*game.registry, textureKeyOf(kind)))));
+            carrier.absorbed.push_back(makeNutrient(kind, {}, world().sizeOf(kind)));
         }
         Cell& traveller = cellAt(300, 600, 97.9);
         sendCornerTo(traveller, 1100, 640);
@@ -46,98 +45,102 @@ class FramePixelsTest : public WorldTest {
         nutrientAt(NutrientKind::Glucose1, 1300, 740); // partly off the field
 
         runFrames(26); // the travellers travel, the division reaches its fourth frame
-        ASSERT_EQ(game.divisions.size(), 1u);
-        ASSERT_EQ(game.divisions[0].current, 3);
+        ASSERT_EQ(world().divisions.size(), 1u);
+        ASSERT_EQ(world().divisions[0].current, 3);
         ASSERT_NE(traveller.getPosition().x, std::floor(traveller.getPosition().x));
 
-        Cell& selected = *game.cells[1];
+        Cell& selected = *world().cells[1];
         selected.setSelected(true);
         movePointer(640, 700); // prices a move: the cost text is drawn while a cell is selected
         rightPress(130, 150);  // the menu over the piled cells
         movePointer(150, 160); // lights its first entry
-        ASSERT_TRUE(game.inMenu);
-        ASSERT_EQ(game.menuHover, 1);
-        showNotEnoughAtp(game);
-        showNotEnoughAtp(game);
-        game.atp = 37.9;
+        runFrames(1, 0.0);
+        ASSERT_TRUE(world().menu.open);
+        ASSERT_EQ(world().menu.lit, CellMenu::divide);
+        game.messages.shown.emplace_back(game.looks->hud.message, 1500.0);
+        game.messages.shown.emplace_back(game.looks->hud.message, 1200.0);
+        world().atp = 37.9;
     }
 
     // The last frame, drawn again object by object from the world as the frame left it. A frame
     // of 0 ms moves, ages and advances nothing, so the world after it is the world it drew.
     sf::Image referenceFrame() {
         sf::RenderWindow& window = game.window;
+        const World& w = world();
+        Looks& looks = *game.looks;
+        const auto image = [&](const char* imageKey, sf::Vector2f corner) {
+            sf::Sprite sprite(looks.image(imageKey));
+            sprite.setPosition(corner);
+            window.draw(sprite);
+        };
         window.clear(sf::Color::Black);
-        window.draw(game.background, sf::RenderStates(sf::BlendNone));
-        const Boss& boss = *game.boss;
-        window.draw(boss.sprite);
-        window.draw(boss.lifeSprite);
-        sf::RectangleShape bar({static_cast<float>(std::max(boss.life, 0)),
-                                static_cast<float>(boss.lifeSprite.getTextureRect().height - 4)});
-        bar.setPosition(boss.lifeSprite.getPosition() + sf::Vector2f(2, 2));
+        window.draw(sf::Sprite(looks.image(key::background)), sf::RenderStates(sf::BlendNone));
+        image(key::boss, Boss::corner);
+        image(key::lifeBoss, lifeBarCorner);
+        sf::RectangleShape bar({static_cast<float>(std::max(w.boss.life, 0)),
+                                static_cast<float>(looks.image(key::lifeBoss).getSize().y - 4)});
+        bar.setPosition(lifeBarCorner + sf::Vector2f(2, 2));
         bar.setFillColor(sf::Color::Red);
         window.draw(bar);
-        for (const auto& cell : game.cells) {
+        for (const auto& cell : w.cells) {
             for (const auto& carried : cell->absorbed) {
-                window.draw(carried->sprite);
+                if (carried->inSlot) {
+                    image(textureKeyOf(carried->kind), carried->position);
+                }
             }
-            window.draw(cell->sprite);
-            const sf::IntRect size = cell->sprite.getTextureRect();
-            sf::Text label(lifeLabel(cell->life), game.font, 12);
+            image(cell->selected ? key::cellSelected : key::cell1, cell->getPosition());
+            sf::Text label(lifeLabel(cell->life), looks.font, 12);
             label.setFillColor(sf::Color::White);
             label.setPosition(cell->getPosition() +
-                              sf::Vector2f(static_cast<float>(size.width / 2),
-                                           static_cast<float>(size.height / 2)));
+                              sf::Vector2f(static_cast<float>(cell->size.x / 2),
+                                           static_cast<float>(cell->size.y / 2)));
             window.draw(label);
         }
-        for (const auto& nutrient : game.nutrients) {
-            window.draw(nutrient->sprite);
+        for (const auto& nutrient : w.nutrients) {
+            image(textureKeyOf(nutrient->kind), nutrient->position);
         }
-        for (const Animation& division : game.divisions) {
-            sf::Sprite frame = division.getCurrentFrame().getSprite();
-            frame.setPosition(division.position);
-            window.draw(frame);
+        for (const Animation& division : w.divisions) {
+            image(division.frames[static_cast<std::size_t>(division.shown)].image,
+                  division.position);
         }
-        window.draw(game.hud.atp);
-        if (game.inMenu) {
-            window.draw(game.menuSprite);
+        window.draw(looks.hud.atp);
+        if (w.menu.open) {
+            const char* menu = w.menu.lit == CellMenu::divide   ? key::menuDivide
+                               : w.menu.lit == CellMenu::remove ? key::menuRemove
+                                                                : key::menu;
+            image(menu, sf::Vector2f(w.menu.corner));
         }
-        for (const auto& cell : game.cells) {
+        for (const auto& cell : w.cells) {
             if (cell->selected) {
-                window.draw(game.hud.cost);
+                window.draw(looks.hud.cost);
                 break;
             }
         }
-        for (const TimedText& message : game.messages) {
+        for (const TimedText& message : game.messages.shown) {
             window.draw(message.text);
         }
-        window.draw(game.hud.score);
-        const char* end = game.gameOver ? key::gameOver : game.won ? key::won : nullptr;
+        window.draw(looks.hud.score);
+        const char* end = w.lost ? key::gameOver : w.won ? key::won : nullptr;
         if (end) {
-            window.draw(sf::Sprite(textureOf(*game.registry, end)));
+            window.draw(sf::Sprite(looks.image(end)));
         }
-        if (end && game.bestScore) {
-            const bool newBest = game.gameOver && game.newBest;
+        if (end && game.best.best) {
+            const bool newBest = w.lost && game.best.newBest;
             sf::RectangleShape panel({300, newBest ? 86.f : 46.f});
             panel.setPosition(533, 506);
             panel.setFillColor(sf::Color(0, 0, 0, 150));
             window.draw(panel);
-            window.draw(game.hud.best);
+            window.draw(looks.hud.best);
             if (newBest) {
-                window.draw(game.hud.newBest);
+                window.draw(looks.hud.newBest);
             }
         }
         const char* sound = game.soundMode == SoundMode::MusicAndEffects ? key::soundAll
                             : game.soundMode == SoundMode::EffectsOnly   ? key::soundEffects
                                                                          : key::soundOff;
-        sf::Sprite button(textureOf(*game.registry, sound));
-        button.setPosition(4, 4);
-        window.draw(button);
-        sf::Sprite guide(textureOf(*game.registry, key::guideButton));
-        guide.setPosition(52, 4);
-        window.draw(guide);
-        sf::Sprite fullscreen(textureOf(*game.registry, key::fullscreenButton));
-        fullscreen.setPosition(100, 4);
-        window.draw(fullscreen);
+        image(sound, {4, 4});
+        image(key::guideButton, {52, 4});
+        image(key::fullscreenButton, {100, 4});
         window.display();
         return lastFrame();
     }
@@ -180,9 +183,9 @@ class FramePixelsTest : public WorldTest {
 TEST_F(FramePixelsTest, ABusyWorldIsDrawnPixelForPixelAsObjectByObject) {
     buildBusyWorld();
     expectFrameAsDrawnObjectByObject("playing");
-    game.won = true;
+    world().won = true;
     expectFrameAsDrawnObjectByObject("won");
-    game.gameOver = true;
+    world().lost = true;
     expectFrameAsDrawnObjectByObject("lost");
 }
 
@@ -193,8 +196,8 @@ TEST_F(FramePixelsTest, TravellingCellsStayExactAtEveryStepOfTheirWay) {
     for (int i = 0; i < 12; ++i) {
         Cell& cell = cellAt(600.0f + 37.0f * static_cast<float>(i % 4),
                             60.0f + 210.0f * static_cast<float>(i / 4), 80.0 + i);
-        cell.absorbed.push_back(makeNutrient(NutrientKind::Glucose2,
-                                             sf::Sprite(textureOf(*game.registry, key::glucose2))));
+        cell.absorbed.push_back(
+            makeNutrient(NutrientKind::Glucose2, {}, world().sizeOf(NutrientKind::Glucose2)));
         sendCornerTo(cell, 100 + 97 * i, 700 - 53 * i);
     }
     for (int step = 0; step < 40; ++step) {

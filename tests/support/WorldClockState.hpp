@@ -10,6 +10,7 @@
 struct WorldClockState {
     double atp;
     std::int32_t score;
+    double timeMs;
     std::vector<sf::Vector2f> cellCorners;
     std::vector<double> cellLives;
     std::vector<double> countdowns;
@@ -19,26 +20,29 @@ struct WorldClockState {
     std::size_t nutrients;
 
     bool operator==(const WorldClockState& o) const {
-        return atp == o.atp && score == o.score && cellCorners == o.cellCorners &&
-               cellLives == o.cellLives && countdowns == o.countdowns &&
-               messageTimes == o.messageTimes && divisionTimes == o.divisionTimes &&
-               bossLife == o.bossLife && nutrients == o.nutrients;
+        return atp == o.atp && score == o.score && timeMs == o.timeMs &&
+               cellCorners == o.cellCorners && cellLives == o.cellLives &&
+               countdowns == o.countdowns && messageTimes == o.messageTimes &&
+               divisionTimes == o.divisionTimes && bossLife == o.bossLife &&
+               nutrients == o.nutrients;
     }
 };
 
 inline WorldClockState worldClockStateOf(const Game& game) {
-    WorldClockState state{game.atp,        game.score,           {}, {}, {}, {}, {},
-                          game.boss->life, game.nutrients.size()};
-    for (const auto& cell : game.cells) {
+    const World& world = *game.world;
+    WorldClockState state{world.atp, world.score,     world.timeMs,          {}, {}, {}, {},
+                          {},        world.boss.life, world.nutrients.size()};
+    for (const auto& cell : world.cells) {
         state.cellCorners.push_back(cell->getPosition());
         state.cellLives.push_back(cell->life);
     }
-    state.countdowns = {game.glucose1Countdown, game.glucose2Countdown, game.glucose3Countdown,
-                        game.lipid1Countdown};
-    for (const TimedText& message : game.messages) {
+    for (const Respawn& respawn : world.respawns) {
+        state.countdowns.push_back(respawn.countdown);
+    }
+    for (const TimedText& message : game.messages.shown) {
         state.messageTimes.push_back(message.remaining);
     }
-    for (const Animation& division : game.divisions) {
+    for (const Animation& division : world.divisions) {
         state.divisionTimes.push_back(division.elapsed + 1000.0 * division.current);
     }
     return state;

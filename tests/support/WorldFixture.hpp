@@ -1,17 +1,14 @@
 #pragma once
 
-#include "app/Game.hpp"
-#include "assets/GameAssets.hpp"
+#include "support/WorldShapes.hpp"
 #include "world/Colony.hpp"
 #include "world/NutrientField.hpp"
+#include "world/World.hpp"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
-// A play-through set up in a real window with a known seed, then emptied, so that each test
-// builds the small world it needs and drives it frame by frame with fixed frame times. Run from
-// the repository root.
+// A world set up from a known seed, with no window, then emptied, so that each test builds the
+// small world it needs and steps it frame by frame with fixed frame times.
 class WorldTest : public ::testing::Test {
   protected:
     static constexpr unsigned seed = 20261215;
@@ -20,86 +17,52 @@ class WorldTest : public ::testing::Test {
     static constexpr float clearX = 100.0f;
     static constexpr float clearY = 100.0f;
 
-    void SetUp() override {
-        std::srand(seed);
-        ASSERT_TRUE(game.start());
-        game.window.setFramerateLimit(0); // tests need not wait for the screen
-        while (!game.cells.empty()) {
-            removeCell(game, 0);
+    WorldTest() {
+        while (!world.cells.empty()) {
+            removeCell(world, 0);
         }
-        game.nutrients.clear();
+        world.nutrients.clear();
     }
 
     // No respawn comes in the way of a scenario that does not ask for one.
     void holdRespawns() {
-        for (double* countdown : {&game.glucose1Countdown, &game.glucose2Countdown,
-                                  &game.glucose3Countdown, &game.lipid1Countdown}) {
-            *countdown = 1e12;
+        for (Respawn& respawn : world.respawns) {
+            respawn.countdown = 1e12;
         }
     }
 
-    // The world runs on without pictures: drawing into a closed window does nothing, so long runs
-    // of big colonies take seconds instead of minutes of software rendering.
-    void stopDrawing() { game.window.close(); }
-
     Cell& cellAt(float x, float y, double life = 99.0) {
-        addCell(game, {x, y}, life);
-        return *game.cells.back();
+        addCell(world, {x, y}, life);
+        return *world.cells.back();
     }
 
     Nutrient& nutrientAt(NutrientKind kind, float x, float y) {
-        sf::Sprite sprite(textureOf(*game.registry, textureKeyOf(kind)));
-        sprite.setPosition(x, y);
-        game.nutrients.push_back(makeNutrient(kind, sprite));
-        return *game.nutrients.back();
+        world.nutrients.push_back(makeNutrient(kind, {x, y}, world.sizeOf(kind)));
+        return *world.nutrients.back();
     }
 
+    // Steps count frames with no command; notes holds the last one's.
     void runFrames(int count, double frameTime = frameMs) {
         for (int i = 0; i < count; ++i) {
-            game.frame(frameTime);
+            world.step(frameTime, {});
         }
     }
 
-    // Puts the pointer on a window pixel, as the player's hand would, and drops the motion event
-    // the X server reports for it, so the game sees exactly the events a test hands it.
-    void pointTo(int x, int y) {
-        sf::Mouse::setPosition({x, y}, game.window);
-        (void)sf::Mouse::getPosition(game.window); // a round trip: the motion event is in by now
-        for (sf::Event ignored; game.window.pollEvent(ignored);) {
-        }
-    }
-
-    void movePointer(int x, int y) {
-        pointTo(x, y);
-        sf::Event event;
-        event.type = sf::Event::MouseMoved;
-        event.mouseMove = {x, y};
-        game.handleEvent(event);
-    }
-
-    void press(sf::Mouse::Button button, int x, int y) {
-        pointTo(x, y);
-        sf::Event event;
-        event.type = sf::Event::MouseButtonPressed;
-        event.mouseButton = {button, x, y};
-        game.handleEvent(event);
-    }
-    void leftPress(int x, int y) { press(sf::Mouse::Left, x, y); }
-    void rightPress(int x, int y) { press(sf::Mouse::Right, x, y); }
-
-    // What the last frame drew. The software renderer keeps it in the back buffer after display.
-    sf::Image lastFrame() {
-        sf::Texture texture;
-        texture.create(fieldWidth, fieldHeight);
-        texture.update(game.window);
-        return texture.copyToImage();
-    }
+    // The player's commands, carried out at once, as they are within a frame.
+    void aim(int x, int y) { world.apply({Command::Kind::Aim, {x, y}}); }
+    void click(int x, int y) { world.apply({Command::Kind::Click, {x, y}}); }
+    void openMenu(int x, int y) { world.apply({Command::Kind::OpenMenu, {x, y}}); }
 
     // Orders the cell so that its corner heads for (x, y).
     static void sendCornerTo(Cell& cell, int x, int y) {
-        const sf::IntRect size = cell.sprite.getTextureRect();
-        cell.setTarget(x + size.width / 2, y + size.height / 2);
+        cell.setTarget(x + cell.size.x / 2, y + cell.size.y / 2);
     }
 
-    Game game;
+    // How many of the notes are of the cue.
+    int noted(Cue cue) const {
+        return static_cast<int>(std::count_if(world.notes.begin(), world.notes.end(),
+                                              [&](const Note& note) { return note.cue == cue; }));
+    }
+
+    World world{gameShapes(), seed};
 };

@@ -1,7 +1,6 @@
 #include "storage/XdgFolders.hpp"
 #include "support/Files.hpp"
-#include "support/WorldFixture.hpp"
-#include "ui/Hud.hpp"
+#include "support/GameFixture.hpp"
 
 #include <cmath>
 #include <filesystem>
@@ -12,10 +11,10 @@
 
 namespace {
 
-class EndScreensTest : public WorldTest {
+class EndScreensTest : public LiveGame {
   protected:
     void SetUp() override {
-        WorldTest::SetUp();
+        LiveGame::SetUp();
         holdRespawns();
     }
 
@@ -37,40 +36,6 @@ class EndScreensTest : public WorldTest {
     }
 };
 
-TEST_F(EndScreensTest, TheGameIsLostWhenTheCellsLeaveNoAtpAboveZero) {
-    const struct {
-        double atp;
-        int cells;
-        bool lost;
-    } cases[] = {
-        {0.016, 1, true}, // one cell's 16 ms of upkeep leave exactly 0
-        {0.0161, 1, false}, {0.0001, 0, false}, {0.0, 0, true}, {-5.0, 0, true},
-    };
-    for (const auto& c : cases) {
-        Game fresh;
-        ASSERT_TRUE(fresh.start());
-        while (!fresh.cells.empty()) {
-            removeCell(fresh, 0);
-        }
-        fresh.nutrients.clear();
-        for (int i = 0; i < c.cells; ++i) {
-            addCell(fresh, {100, 100}, 50);
-        }
-        fresh.atp = c.atp;
-        fresh.frame(frameMs);
-        EXPECT_EQ(fresh.gameOver, c.lost) << c.atp << " with " << c.cells << " cells";
-    }
-}
-
-TEST_F(EndScreensTest, LostStaysLostWhateverTheAtpDoesLater) {
-    game.atp = 0.0;
-    runFrames(1);
-    ASSERT_TRUE(game.gameOver);
-    game.atp = 500.0;
-    runFrames(1);
-    EXPECT_TRUE(game.gameOver);
-}
-
 TEST_F(EndScreensTest, TheEndImageCoversTheFrameAndLostWinsOverWon) {
     sf::Image lost, won, field;
     ASSERT_TRUE(lost.loadFromFile("img/gameOver.png"));
@@ -89,8 +54,8 @@ TEST_F(EndScreensTest, TheEndImageCoversTheFrameAndLostWinsOverWon) {
         {false, false, field, {1300, 400}}, // bare field: no cell, nutrient, boss or text there
     };
     for (const auto& c : cases) {
-        game.gameOver = c.gameOver;
-        game.won = c.won;
+        world().lost = c.gameOver;
+        world().won = c.won;
         runFrames(1);
         const sf::Color shot = lastFrame().getPixel(c.pixel.x, c.pixel.y);
         const sf::Color image = c.shown.getPixel(c.pixel.x, c.pixel.y);
@@ -100,30 +65,39 @@ TEST_F(EndScreensTest, TheEndImageCoversTheFrameAndLostWinsOverWon) {
     }
 }
 
-TEST_F(EndScreensTest, TheWorldAndTheMessagesGoOnBehindEitherImageAndOnlyAWonScoreGrows) {
-    game.won = true;
-    for (const bool lost : {false, true}) {
-        game.gameOver = lost;
-        cellAt(100, 100, 0.5);
-        showNotEnoughAtp(game);
-        const int score = game.score;
-        runFrames(100);
-        // Won, play goes on and so does the score; lost, the score is the play-through's result.
-        EXPECT_EQ(game.score, lost ? score : score + 100) << "lost " << lost;
-        EXPECT_TRUE(game.messages.empty()) << "lost " << lost;
-        EXPECT_EQ(game.cells.size(), 2u) << "the expired cell has divided; lost " << lost;
-        while (!game.cells.empty()) {
-            removeCell(game, 0);
+TEST_F(EndScreensTest, AMenuOpenWhenTheGameIsLostIsDrawnBeneathTheImageAndARightClickRestarts) {
+    cellAt(200, 200);
+    rightPress(234, 236);
+    movePointer(284, 254); // lights the divide entry
+    world().atp = 0.0;
+    runFrames(1);
+    ASSERT_TRUE(world().lost);
+    ASSERT_TRUE(world().menu.open);
+    const sf::Image withMenu = lastFrame();
+
+    // Drawn beneath the game-over image: the frame differs where the menu stands.
+    world().menu.open = false;
+    runFrames(1);
+    const sf::Image without = lastFrame();
+    int differing = 0;
+    for (unsigned y = 236; y < 236 + 74; y += 3) {
+        for (unsigned x = 234; x < 234 + 100; x += 3) {
+            differing += withMenu.getPixel(x, y) != without.getPixel(x, y);
         }
     }
+    EXPECT_GT(differing, 300);
+
+    rightPress(234, 236); // restarts rather than reopening
+    EXPECT_FALSE(game.window.isOpen());
+    EXPECT_TRUE(game.commands.empty());
+    game.frame(frameMs);
+    EXPECT_TRUE(game.finish());
 }
 
 TEST_F(EndScreensTest, ASwarmOfTwentyWinsAndTheWonImageShowsOverAWorldThatPlaysOn) {
     // Twenty cells close in on the boss from all sides over a field of food.
-    const NutrientKind kinds[] = {NutrientKind::Glucose1, NutrientKind::Glucose2,
-                                  NutrientKind::Glucose3, NutrientKind::Lipid1};
     for (int i = 0; i < 40; ++i) {
-        spawnNutrient(game, kinds[i % 4], 0);
+        spawnNutrient(world(), nutrientKinds[static_cast<std::size_t>(i % 4)], 0);
     }
     const sf::Vector2f bossCentre(695.0f, 373.0f);
     for (int i = 0; i < 20; ++i) {
@@ -133,19 +107,18 @@ TEST_F(EndScreensTest, ASwarmOfTwentyWinsAndTheWonImageShowsOverAWorldThatPlaysO
         cell.setTarget(static_cast<int>(bossCentre.x + 90.0f * std::cos(angle)),
                        static_cast<int>(bossCentre.y + 90.0f * std::sin(angle)));
     }
-    game.atp = 400.0;
-    for (int frame = 0; frame < 400 && !game.won; ++frame) {
+    world().atp = 400.0;
+    for (int frame = 0; frame < 400 && !world().won; ++frame) {
         game.frame(frameMs);
     }
-    ASSERT_TRUE(game.won) << game.boss->touchingCells << " cells on the boss, life "
-                          << game.boss->life << ", " << game.cells.size() << " cells";
-    EXPECT_EQ(game.boss->touchingCells, 20u);
+    ASSERT_TRUE(world().won) << world().boss.touchingCells << " cells on the boss, life "
+                             << world().boss.life << ", " << world().cells.size() << " cells";
 
     // The world runs on behind the image, and the image leaves it in view at the edges.
-    const int score = game.score;
+    const int score = world().score;
     runFrames(30);
-    EXPECT_GT(game.score, score);
-    EXPECT_FALSE(game.gameOver);
+    EXPECT_GT(world().score, score);
+    EXPECT_FALSE(world().lost);
     sf::Image won;
     ASSERT_TRUE(won.loadFromFile("img/won.png"));
     const sf::Image shot = lastFrame();
@@ -155,27 +128,6 @@ TEST_F(EndScreensTest, ASwarmOfTwentyWinsAndTheWonImageShowsOverAWorldThatPlaysO
     EXPECT_LT(won.getPixel(5, 5).a, 255) << "the world shows through at the edges";
     std::filesystem::create_directories(ZYMORA_SCREENSHOTS);
     shot.saveToFile(std::string(ZYMORA_SCREENSHOTS) + "/won.png");
-}
-
-TEST_F(EndScreensTest, WonTakesEveryCommandAndLostOnlyTheRestart) {
-    Cell& cell = cellAt(200, 200);
-    game.won = true;
-    leftPress(234, 236);
-    EXPECT_TRUE(cell.selected);
-    rightPress(234, 236);
-    EXPECT_TRUE(game.inMenu);
-    leftPress(234, 236);
-    EXPECT_FALSE(game.inMenu);
-
-    game.gameOver = true;
-    cell.setSelected(false);
-    leftPress(234, 236);
-    EXPECT_FALSE(cell.selected);
-    rightPress(234, 236);
-    EXPECT_FALSE(game.inMenu) << "a right press over a cell restarts instead";
-    EXPECT_FALSE(game.window.isOpen());
-    game.frame(frameMs);
-    EXPECT_TRUE(game.finish());
 }
 
 } // namespace
@@ -227,17 +179,17 @@ TEST_F(EndScreensTest, ALostPlayThroughKeepsItsScoreAndTheEndScreenShowsTheBest)
         Game lost;
         ASSERT_TRUE(lost.start());
         lost.window.setFramerateLimit(0);
-        EXPECT_EQ(lost.bestScore, c.keptBefore) << c.what;
-        lost.score = c.score;
-        lost.atp = 0.0;
+        EXPECT_EQ(lost.best.best, c.keptBefore) << c.what;
+        lost.world->score = c.score;
+        lost.world->atp = 0.0;
         lost.frame(16);
-        ASSERT_TRUE(lost.gameOver);
+        ASSERT_TRUE(lost.world->lost);
         // The frame that loses adds nothing: the score shown is the one kept.
-        EXPECT_EQ(lost.hud.score.getString(), "Score: " + std::to_string(c.score)) << c.what;
-        EXPECT_EQ(lost.bestScore, std::optional<std::int32_t>(c.best)) << c.what;
-        EXPECT_EQ(lost.newBest, c.newBest) << c.what;
+        EXPECT_EQ(lost.looks->hud.score.getString(), "Score: " + std::to_string(c.score)) << c.what;
+        EXPECT_EQ(lost.best.best, std::optional<std::int32_t>(c.best)) << c.what;
+        EXPECT_EQ(lost.best.newBest, c.newBest) << c.what;
         EXPECT_EQ(keptBestOnDisk(), std::to_string(c.best) + "\n") << c.what;
-        EXPECT_EQ(lost.hud.best.getString(), "Best: " + std::to_string(c.best)) << c.what;
+        EXPECT_EQ(lost.looks->hud.best.getString(), "Best: " + std::to_string(c.best)) << c.what;
 
         sf::Texture texture;
         texture.create(fieldWidth, fieldHeight);
@@ -251,8 +203,8 @@ TEST_F(EndScreensTest, ALostPlayThroughKeepsItsScoreAndTheEndScreenShowsTheBest)
         for (int i = 0; i < 30; ++i) {
             lost.frame(16);
         }
-        EXPECT_EQ(lost.score, c.score) << c.what;
-        EXPECT_EQ(lost.hud.score.getString(), "Score: " + std::to_string(c.score)) << c.what;
+        EXPECT_EQ(lost.world->score, c.score) << c.what;
+        EXPECT_EQ(lost.looks->hud.score.getString(), "Score: " + std::to_string(c.score)) << c.what;
         lost.window.close();
         lost.finish();
         EXPECT_EQ(keptBestOnDisk(), std::to_string(c.best) + "\n") << c.what;
@@ -263,14 +215,14 @@ TEST_F(EndScreensTest, APlayThroughClosedBeforeItIsLostKeepsItsScoreAsItStands) 
     keepBestOnDisk(100);
     Game closed;
     ASSERT_TRUE(closed.start());
-    closed.score = 4321;
-    closed.won = true;
+    closed.world->score = 4321;
+    closed.world->won = true;
     closed.frame(0);
-    EXPECT_EQ(closed.hud.best.getString(), "Best: 100"); // the won screen: the best so far
+    EXPECT_EQ(closed.looks->hud.best.getString(), "Best: 100"); // the won screen: the best so far
     closed.window.close();
     closed.finish();
     EXPECT_EQ(keptBestOnDisk(), "4321\n");
-    EXPECT_EQ(closed.bestScore, std::optional<std::int32_t>(4321));
+    EXPECT_EQ(closed.best.best, std::optional<std::int32_t>(4321));
 }
 
 } // namespace

@@ -3,11 +3,10 @@
 #include "ui/Guide.hpp"
 #include "storage/XdgFolders.hpp"
 #include "support/Files.hpp"
+#include "support/GameFixture.hpp"
 #include "support/OtherClient.hpp"
 #include "support/ScratchHome.hpp"
 #include "support/WorldClockState.hpp"
-#include "support/WorldFixture.hpp"
-#include "ui/Hud.hpp"
 
 #include <SFML/Graphics/Rect.hpp>
 
@@ -24,18 +23,23 @@ bool inside(const sf::FloatRect& inner, const sf::FloatRect& outer) {
            inner.top + inner.height <= outer.top + outer.height;
 }
 
-class GuideTest : public WorldTest {
+// The page the game shows, or nothing while the guide is closed.
+std::optional<int> shownPage(const Game& game) {
+    return game.overlay == Overlay::Guide ? std::optional<int>(game.guidePage) : std::nullopt;
+}
+
+class GuideTest : public LiveGame {
   protected:
     void SetUp() override {
-        WorldTest::SetUp();
+        LiveGame::SetUp();
         holdRespawns();
         // A busy world, so that standing still means something: travelling cells, a message.
         for (int i = 0; i < 3; ++i) {
             sendCornerTo(cellAt(clearX + 80.f * static_cast<float>(i), 600), 1200, 650);
         }
-        showNotEnoughAtp(game);
+        game.messages.shown.emplace_back(game.looks->hud.message, 1500.0);
         runFrames(2);
-        ASSERT_FALSE(game.guidePage.has_value()) << "this folder's mark says the guide was seen";
+        ASSERT_FALSE(shownPage(game).has_value()) << "this folder's mark says the guide was seen";
     }
 
     void clickGuideButton() { leftPress(60, 20); }
@@ -49,7 +53,8 @@ TEST_F(GuideTest, EveryLineAndPictureOfEveryPageStandsInsideThePanelInTextsReada
     for (int page = 0; page < guidePageCount; ++page) {
         int texts = 0, pictures = 0;
         std::string footer;
-        for (const GuideItem& item : layOutGuidePage(*game.registry, game.font, page)) {
+        for (const GuideItem& item :
+             layOutGuidePage(game.looks->registry, game.looks->font, page)) {
             if (const auto* text = std::get_if<sf::Text>(&item)) {
                 ++texts;
                 const std::string words = text->getString().toAnsiString();
@@ -76,7 +81,7 @@ TEST_F(GuideTest, EveryLineAndPictureOfEveryPageStandsInsideThePanelInTextsReada
 
 TEST_F(GuideTest, WhileItShowsOnlyLeftClicksTurnItsPagesAndTheWorldStandsStill) {
     constexpr int lastPage = guidePageCount - 1;
-    Cell& cell = *game.cells.front();
+    Cell& cell = *world().cells.front();
     const sf::Vector2i onTheCell(static_cast<int>(cell.getPosition().x) + 34,
                                  static_cast<int>(cell.getPosition().y) + 36);
     enum class Act { LeftOnACell, RightOnACell, LostFocus, Close, GuideButton, SoundButton, Move };
@@ -104,12 +109,14 @@ TEST_F(GuideTest, WhileItShowsOnlyLeftClicksTurnItsPagesAndTheWorldStandsStill) 
         Game fresh;
         ASSERT_TRUE(fresh.start());
         fresh.window.setFramerateLimit(0);
-        while (fresh.cells.size() > 1) {
-            removeCell(fresh, 0);
+        World& freshWorld = *fresh.world;
+        while (freshWorld.cells.size() > 1) {
+            removeCell(freshWorld, 0);
         }
-        Cell& only = *fresh.cells.front();
-        only.sprite.setPosition(cell.getPosition());
-        fresh.gameOver = c.lost;
+        Cell& only = *freshWorld.cells.front();
+        only.position = cell.getPosition();
+        freshWorld.lost = c.lost;
+        fresh.overlay = Overlay::Guide;
         fresh.guidePage = c.pageBefore;
         const SoundMode sound = fresh.soundMode;
         const WorldClockState before = worldClockStateOf(fresh);
@@ -149,12 +156,10 @@ TEST_F(GuideTest, WhileItShowsOnlyLeftClicksTurnItsPagesAndTheWorldStandsStill) 
         if (event.type != sf::Event::Count) {
             fresh.handleEvent(event);
         }
-        EXPECT_EQ(fresh.guidePage, c.pageAfter) << c.what;
+        EXPECT_EQ(shownPage(fresh), c.pageAfter) << c.what;
         EXPECT_EQ(fresh.window.isOpen(), c.windowOpen) << c.what;
         EXPECT_EQ(fresh.soundMode != sound, c.soundCycled) << c.what;
-        EXPECT_FALSE(only.selected) << c.what << ": a click in the guide is no command";
-        EXPECT_FALSE(fresh.inMenu) << c.what;
-        EXPECT_EQ(fresh.moveCost, 0.0) << c.what;
+        EXPECT_TRUE(fresh.commands.empty()) << c.what << ": a click in the guide is no command";
         if (!c.windowOpen) {
             continue;
         }
@@ -162,28 +167,31 @@ TEST_F(GuideTest, WhileItShowsOnlyLeftClicksTurnItsPagesAndTheWorldStandsStill) 
         for (int i = 0; i < 16; ++i) {
             fresh.frame(frameMs);
         }
-        EXPECT_FALSE(fresh.paused) << c.what << ": the guide keeps the world still itself";
-        if (fresh.guidePage) {
+        EXPECT_NE(fresh.overlay, Overlay::Paused)
+            << c.what << ": the guide keeps the world still itself";
+        EXPECT_FALSE(only.selected) << c.what;
+        EXPECT_FALSE(freshWorld.menu.open) << c.what;
+        EXPECT_EQ(freshWorld.moveCost, 0.0) << c.what;
+        if (shownPage(fresh)) {
             EXPECT_TRUE(worldClockStateOf(fresh) == before) << c.what << ": the world moved on";
         } else if (!c.lost) {
-            EXPECT_GT(fresh.score, before.score) << c.what << ": play did not go on";
+            EXPECT_GT(freshWorld.score, before.score) << c.what << ": play did not go on";
         }
     }
 }
 
 TEST_F(GuideTest, TheButtonOpensItOverAnyStateAtItsFirstPageAndClosingItPlaysOn) {
     for (const bool paused : {false, true}) {
-        game.paused = paused;
+        game.overlay = paused ? Overlay::Paused : Overlay::None;
         const WorldClockState before = worldClockStateOf(game);
         clickGuideButton();
-        ASSERT_EQ(game.guidePage, std::optional<int>(0)) << "paused " << paused;
+        ASSERT_EQ(shownPage(game), std::optional<int>(0)) << "paused " << paused;
         runFrames(30);
         EXPECT_TRUE(worldClockStateOf(game) == before) << "paused " << paused;
         clickGuideButton();
-        EXPECT_FALSE(game.guidePage.has_value());
-        EXPECT_FALSE(game.paused) << "closing the guide plays on: the player is here";
+        EXPECT_EQ(game.overlay, Overlay::None) << "closing the guide plays on: the player is here";
         runFrames(5);
-        EXPECT_GT(game.score, before.score) << "paused " << paused;
+        EXPECT_GT(world().score, before.score) << "paused " << paused;
     }
 }
 
@@ -211,7 +219,7 @@ TEST_F(GuideTest, AFirstRunOpensOnTheFirstPageAndGoingThroughItKeepsTheMarkForLa
         Game first;
         ASSERT_TRUE(first.start());
         first.window.setFramerateLimit(0);
-        EXPECT_EQ(first.guidePage, c.shows ? std::optional<int>(0) : std::nullopt) << c.what;
+        EXPECT_EQ(shownPage(first), c.shows ? std::optional<int>(0) : std::nullopt) << c.what;
         if (!c.shows) {
             continue;
         }
@@ -229,14 +237,14 @@ TEST_F(GuideTest, AFirstRunOpensOnTheFirstPageAndGoingThroughItKeepsTheMarkForLa
             click.mouseButton = {sf::Mouse::Left, 683, 400};
             first.handleEvent(click);
         }
-        EXPECT_FALSE(first.guidePage.has_value()) << c.what;
+        EXPECT_FALSE(shownPage(first).has_value()) << c.what;
         EXPECT_EQ(markOnDisk(), "seen\n") << c.what;
         first.window.close();
         first.finish();
 
         Game later;
         ASSERT_TRUE(later.start());
-        EXPECT_FALSE(later.guidePage.has_value()) << c.what << ": a later start plays at once";
+        EXPECT_FALSE(shownPage(later).has_value()) << c.what << ": a later start plays at once";
     }
 }
 

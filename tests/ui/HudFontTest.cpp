@@ -1,8 +1,8 @@
 // The game's font against the places the HUD gives its texts: measured with the font itself, as
 // the game lays the texts out.
-#include "app/Game.hpp"
 #include "assets/GameAssets.hpp"
 #include "ui/HudTexts.hpp"
+#include "world/FieldSize.hpp"
 
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/Text.hpp>

@@ -1,12 +1,11 @@
-#include "ui/Hud.hpp"
-#include "support/WorldFixture.hpp"
+#include "support/GameFixture.hpp"
 
 namespace {
 
-class HudTest : public WorldTest {
+class HudTest : public LiveGame {
   protected:
     void SetUp() override {
-        WorldTest::SetUp();
+        LiveGame::SetUp();
         holdRespawns();
     }
 
@@ -27,8 +26,8 @@ class HudTest : public WorldTest {
 
 TEST_F(HudTest, TheTextsReadTheAtpAndTheScoreGrowingByWholeTenMillisecondUnits) {
     runFrames(1, 0.0);
-    EXPECT_EQ(game.hud.atp.getString(), "ATP: 100");
-    EXPECT_EQ(game.hud.score.getString(), "Score: 0");
+    EXPECT_EQ(game.looks->hud.atp.getString(), "ATP: 100");
+    EXPECT_EQ(game.looks->hud.score.getString(), "Score: 0");
     EXPECT_GT(whitePixelsIn({10, 730, 90, 30}), 20);
     EXPECT_GT(whitePixelsIn({1250, 10, 100, 30}), 20);
 
@@ -38,13 +37,13 @@ TEST_F(HudTest, TheTextsReadTheAtpAndTheScoreGrowingByWholeTenMillisecondUnits) 
     } frames[] = {{16, 1}, {17, 2}, {9, 2}, {25, 4}, {0, 4}};
     for (const auto& f : frames) {
         runFrames(1, f.frameTime);
-        EXPECT_EQ(game.score, f.score) << f.frameTime;
+        EXPECT_EQ(world().score, f.score) << f.frameTime;
     }
-    EXPECT_EQ(game.hud.score.getString(), "Score: 4");
+    EXPECT_EQ(game.looks->hud.score.getString(), "Score: 4");
 
-    game.atp = -3.7;
+    world().atp = -3.7;
     runFrames(1, 0.0);
-    EXPECT_EQ(game.hud.atp.getString(), "ATP: -3");
+    EXPECT_EQ(game.looks->hud.atp.getString(), "ATP: -3");
 }
 
 TEST_F(HudTest, ThePriceIsDrawnOnlyWhileACellIsSelected) {
@@ -56,27 +55,30 @@ TEST_F(HudTest, ThePriceIsDrawnOnlyWhileACellIsSelected) {
     EXPECT_GT(whitePixelsIn(price), 5);
 
     cell.setSelected(false);
-    game.inMenu = true; // an open menu does not bring it back
+    world().menu.open = true; // an open menu does not bring it back
     runFrames(1, 0.0);
     EXPECT_EQ(whitePixelsIn(price), 0);
 }
 
 TEST_F(HudTest, AMessageFollowsThePointerForFifteenHundredMilliseconds) {
-    pointTo(500, 400);
-    showNotEnoughAtp(game);
+    // A refused order: a selected cell sent farther than 100 ATP pays for.
+    cellAt(100, 100).setSelected(true);
+    movePointer(1300, 700);
+    leftPress(500, 400);
     runFrames(1, 0.0);
-    ASSERT_EQ(game.messages.size(), 1u);
-    EXPECT_EQ(game.messages[0].remaining, 1500.0) << "a frame of 0 ms takes nothing";
-    EXPECT_EQ(game.messages[0].text.getPosition(), sf::Vector2f(500, 380));
+    ASSERT_EQ(game.messages.shown.size(), 1u);
+    EXPECT_EQ(game.messages.shown[0].text.getString(), "You don't have enough ATP !");
+    EXPECT_EQ(game.messages.shown[0].remaining, 1500.0) << "a frame of 0 ms takes nothing";
+    EXPECT_EQ(game.messages.shown[0].text.getPosition(), sf::Vector2f(500, 380));
     EXPECT_GT(whitePixelsIn({500, 380, 150, 20}), 20);
 
     pointTo(-40, -30); // outside the window it still follows
     runFrames(92);
-    ASSERT_EQ(game.messages.size(), 1u);
-    EXPECT_EQ(game.messages[0].text.getPosition(), sf::Vector2f(-40, -50));
+    ASSERT_EQ(game.messages.shown.size(), 1u);
+    EXPECT_EQ(game.messages.shown[0].text.getPosition(), sf::Vector2f(-40, -50));
     runFrames(1); // the 93rd frame of 16 ms leaves 12
-    ASSERT_EQ(game.messages.size(), 1u);
-    EXPECT_EQ(game.messages[0].remaining, 12.0);
+    ASSERT_EQ(game.messages.shown.size(), 1u);
+    EXPECT_EQ(game.messages.shown[0].remaining, 12.0);
     runFrames(1);
     EXPECT_TRUE(game.messages.empty());
 }
@@ -84,13 +86,13 @@ TEST_F(HudTest, AMessageFollowsThePointerForFifteenHundredMilliseconds) {
 TEST_F(HudTest, MessagesRunningOutTogetherGoTogetherAndTheNextIsStillHandled) {
     pointTo(300, 300);
     for (double remaining : {16.0, 5.0, 15.9, 100.0}) {
-        game.messages.emplace_back(game.hud.message, remaining);
+        game.messages.shown.emplace_back(game.looks->hud.message, remaining);
     }
     runFrames(1);
-    ASSERT_EQ(game.messages.size(), 2u);
-    EXPECT_EQ(game.messages[0].remaining, 0.0) << "exactly 0 is still shown";
-    EXPECT_EQ(game.messages[1].remaining, 84.0);
-    EXPECT_EQ(game.messages[1].text.getPosition(), sf::Vector2f(300, 280));
+    ASSERT_EQ(game.messages.shown.size(), 2u);
+    EXPECT_EQ(game.messages.shown[0].remaining, 0.0) << "exactly 0 is still shown";
+    EXPECT_EQ(game.messages.shown[1].remaining, 84.0);
+    EXPECT_EQ(game.messages.shown[1].text.getPosition(), sf::Vector2f(300, 280));
 }
 
 } // namespace

@@ -1,5 +1,4 @@
 #include "ui/HudTexts.hpp"
-#include "ui/Hud.hpp"
 
 #include <gtest/gtest.h>
 
@@ -56,25 +55,13 @@ TEST(HudTexts, NumbersAreTruncatedTowardZeroAndPlainlyWritten) {
     EXPECT_EQ(scoreLabel(2147483647), "Score: 2147483647");
 }
 
-TEST(Score, CountsTheWholeTenMillisecondUnitsOfEachFrame) {
+TEST(HudTexts, TheLifeLabelShowsWholeSecondsTruncatedTowardZero) {
     const struct {
-        std::int32_t before;
-        double frameTime;
-        std::int32_t after;
-    } cases[] = {
-        {0, 0.0, 0},
-        {0, 9.0, 0},
-        {0, 10.0, 1},
-        {0, 16.0, 1},
-        {0, 17.0, 1},
-        {0, 25.0, 2},
-        {41, 19.99, 42},
-        {7, 1000.0, 107},
-        {2147483600, 1000.0, 2147483647}, // held at the top instead of wrapping round
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(scoreAfterFrame(c.before, c.frameTime), c.after)
-            << c.before << " + " << c.frameTime << " ms";
+        double life;
+        const char* label;
+    } cases[] = {{99.0, "99"}, {49.98, "49"}, {0.7, "0"}, {0.0, "0"}, {-0.01, "0"}, {-1.5, "-1"}};
+    for (const auto& row : cases) {
+        EXPECT_EQ(lifeLabel(row.life), row.label) << row.life;
     }
 }
 

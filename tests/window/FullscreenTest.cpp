@@ -91,8 +91,8 @@ TEST(FullscreenTest, F11AndTheButtonToggleItEscOnlyLeavesItAndNoOtherKeyDoesAnyt
         EXPECT_EQ(game.desktopWindow->shownState(),
                   c.after ? WindowState::Fullscreen : WindowState::Normal);
         EXPECT_EQ(game.window.getPosition(), c.after ? sf::Vector2i(0, 0) : place);
-        EXPECT_FALSE(game.inMenu);
-        EXPECT_FALSE(game.guidePage.has_value());
+        EXPECT_TRUE(game.commands.empty()) << "the button's click was a command";
+        EXPECT_EQ(game.overlay, Overlay::None);
     }
 }
 
@@ -109,9 +109,9 @@ TEST(FullscreenTest, TheKeysAndTheButtonWorkInEveryStateAndAreNeverACommand) {
         Game game;
         ASSERT_TRUE(game.start());
         game.window.setFramerateLimit(0);
-        game.paused = c.paused;
-        game.guidePage = c.guide ? std::optional<int>(1) : std::nullopt;
-        game.gameOver = c.lost;
+        game.overlay = c.paused ? Overlay::Paused : c.guide ? Overlay::Guide : Overlay::None;
+        game.guidePage = c.guide ? 1 : 0;
+        game.world->lost = c.lost;
         game.handleEvent(keyPress(sf::Keyboard::F11));
         EXPECT_TRUE(fittedTo(game, screenSize())) << c.what;
         game.handleEvent(leftPressAt(game, {120.f, 20.f}));
@@ -120,8 +120,10 @@ TEST(FullscreenTest, TheKeysAndTheButtonWorkInEveryStateAndAreNeverACommand) {
         game.handleEvent(keyPress(sf::Keyboard::Escape));
         EXPECT_TRUE(fittedTo(game, {1366, 768})) << c.what;
         // The state the world was in stands: the button's click neither resumed nor turned a page.
-        EXPECT_EQ(game.paused, c.paused) << c.what;
-        EXPECT_EQ(game.guidePage, c.guide ? std::optional<int>(1) : std::nullopt) << c.what;
+        EXPECT_EQ(game.overlay == Overlay::Paused, c.paused) << c.what;
+        EXPECT_EQ(game.overlay == Overlay::Guide, c.guide) << c.what;
+        EXPECT_EQ(game.guidePage, c.guide ? 1 : 0) << c.what;
+        EXPECT_TRUE(game.commands.empty()) << c.what;
         EXPECT_TRUE(game.window.isOpen()) << c.what;
     }
 }

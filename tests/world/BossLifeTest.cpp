@@ -20,7 +20,7 @@ TEST(BossLifeTest, EnoughCellsCostItFrameTimeOverAHundredTruncated) {
         {20, -3, 150.0, -4},                    // -4.5 truncates up, to -4
     };
     for (const auto& row : cases) {
-        Boss boss(sf::Sprite(), sf::Sprite(), 20);
+        Boss boss({296, 310}, 20);
         boss.touchingCells = row.touching;
         boss.life = row.lifeBefore;
         stepBossLife(boss, row.frameTime);

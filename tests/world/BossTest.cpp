@@ -18,32 +18,32 @@ class BossTest : public WorldTest {
             sendCornerTo(cell, static_cast<int>(corner.x) + 40, static_cast<int>(corner.y));
         }
         runFrames(10);
-        ASSERT_EQ(game.boss->touchingCells, static_cast<std::uint32_t>(count));
+        ASSERT_EQ(world.boss.touchingCells, static_cast<std::uint32_t>(count));
     }
 };
 
 TEST_F(BossTest, NineteenCellsNeverHurtIt) {
     crowdTheBoss(19);
     runFrames(300);
-    EXPECT_EQ(game.boss->life, 100);
-    EXPECT_FALSE(game.won);
+    EXPECT_EQ(world.boss.life, 100);
+    EXPECT_FALSE(world.won);
 }
 
 TEST_F(BossTest, TwentyCellsTakeAPointEachFrameAndTheWinFollowsAFrameLater) {
     crowdTheBoss(20);
     // The frames that brought the cells on have already cost it some; start again from full.
-    game.boss->life = Boss::fullLife;
+    world.boss.life = Boss::fullLife;
     for (std::int32_t expected = Boss::fullLife - 1; expected >= 0; --expected) {
-        game.frame(16.0);
-        ASSERT_EQ(game.boss->life, expected);
-        ASSERT_FALSE(game.won);
+        world.step(16.0, {});
+        ASSERT_EQ(world.boss.life, expected);
+        ASSERT_FALSE(world.won);
     }
-    game.frame(16.0);
-    EXPECT_TRUE(game.won);
+    world.step(16.0, {});
+    EXPECT_TRUE(world.won);
     // The world plays on and the boss stays beaten; 0 - 0.16 truncates back to 0.
     runFrames(5);
-    EXPECT_EQ(game.boss->life, 0);
-    EXPECT_TRUE(game.won);
+    EXPECT_EQ(world.boss.life, 0);
+    EXPECT_TRUE(world.won);
 }
 
 TEST_F(BossTest, ACellIsCountedOnceAndOnlyWhileItsOwnStepsEndOnTheBoss) {
@@ -51,21 +51,21 @@ TEST_F(BossTest, ACellIsCountedOnceAndOnlyWhileItsOwnStepsEndOnTheBoss) {
     // Its right edge on the boss's left edge: a travelling contact test finds no contact.
     Cell& cell = cellAt(547.0f - 68.0f, 300.0f, 1e6);
     sendCornerTo(cell, 479, 600);
-    game.frame(0.0);
+    world.step(0.0, {});
     EXPECT_FALSE(cell.touchingBoss);
-    EXPECT_EQ(game.boss->touchingCells, 0u);
+    EXPECT_EQ(world.boss.touchingCells, 0u);
 
     // Onto the boss, where it stops: counted once however long it stays.
     sendCornerTo(cell, 600, 300);
     runFrames(60);
     EXPECT_TRUE(cell.touchingBoss);
-    EXPECT_EQ(game.boss->touchingCells, 1u);
+    EXPECT_EQ(world.boss.touchingCells, 1u);
 
     // Off again: uncounted by its own step.
     sendCornerTo(cell, 100, 100);
     runFrames(60);
     EXPECT_FALSE(cell.touchingBoss);
-    EXPECT_EQ(game.boss->touchingCells, 0u);
+    EXPECT_EQ(world.boss.touchingCells, 0u);
 }
 
 TEST_F(BossTest, ACellThatLeavesTheGameLeavesTheCountsWithIt) {
@@ -77,16 +77,16 @@ TEST_F(BossTest, ACellThatLeavesTheGameLeavesTheCountsWithIt) {
     ASSERT_EQ(lipid.attachedCells.size(), 1u);
 
     // Removed by hand, divided by choice, expired: each goes through the one way out.
-    removeCell(game, 0);
-    game.cells[0]->dividing = true;
-    game.cells[1]->life = 0.0;
+    removeCell(world, 0);
+    world.cells[0]->dividing = true;
+    world.cells[1]->life = 0.0;
     runFrames(1);
-    EXPECT_EQ(game.boss->touchingCells, 17u);
-    const std::int32_t life = game.boss->life;
+    EXPECT_EQ(world.boss.touchingCells, 17u);
+    const std::int32_t life = world.boss.life;
     runFrames(30);
-    EXPECT_EQ(game.boss->life, life); // 17 cells no longer hurt it
+    EXPECT_EQ(world.boss.life, life); // 17 cells no longer hurt it
 
-    removeCell(game, game.cells.size() - 1);
+    removeCell(world, world.cells.size() - 1);
     EXPECT_TRUE(lipid.attachedCells.empty());
 }
 

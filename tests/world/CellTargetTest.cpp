@@ -6,12 +6,9 @@
 
 namespace {
 
-// A cell of the game's size, 68 by 73, without a texture: enough for its arithmetic.
+// A cell of the game's size, 68 by 73.
 Cell cellAt(float x, float y) {
-    sf::Sprite sprite;
-    sprite.setTextureRect({0, 0, 68, 73});
-    sprite.setPosition(x, y);
-    return Cell(sprite, nullptr, nullptr, 60.0);
+    return Cell({x, y}, {68, 73}, 60.0);
 }
 
 TEST(CellTargetTest, AnOrderCentresThePictureOnThePointWithIntegerHalves) {
@@ -65,16 +62,6 @@ TEST(CellTargetTest, HeadingsAreStrictAndAnOrderToItsOwnPlaceSetsNoSpeed) {
         EXPECT_EQ((cell.velocity.y > 0) - (cell.velocity.y < 0), row.velocitySign.y);
         EXPECT_TRUE(cell.selected); // an order leaves these alone
         EXPECT_TRUE(cell.moving);
-    }
-}
-
-TEST(CellTargetTest, TheLifeLabelShowsWholeSecondsTruncatedTowardZero) {
-    const struct {
-        double life;
-        const char* label;
-    } cases[] = {{99.0, "99"}, {49.98, "49"}, {0.7, "0"}, {0.0, "0"}, {-0.01, "0"}, {-1.5, "-1"}};
-    for (const auto& row : cases) {
-        EXPECT_EQ(lifeLabel(row.life), row.label) << row.life;
     }
 }
 

@@ -5,11 +5,11 @@
 namespace {
 
 // Whole frames until the cell stops stepping; returns the number of frames it stepped.
-int framesUntilResting(Game& game, const Cell& cell, int limit = 1000) {
+int framesUntilResting(World& world, const Cell& cell, int limit = 1000) {
     int steps = 0;
     sf::Vector2f last = cell.getPosition();
     for (int i = 0; i < limit; ++i) {
-        game.frame(16.0);
+        world.step(16.0, {});
         if (cell.getPosition() == last) {
             return steps;
         }
@@ -32,14 +32,14 @@ TEST_F(WorldTest, ASelectedCellTravelsPastItsTargetByLessThanAStepAndIsDeselecte
     };
     for (const auto& order : orders) {
         SCOPED_TRACE(order.what);
-        while (!game.cells.empty()) {
-            removeCell(game, 0);
+        while (!world.cells.empty()) {
+            removeCell(world, 0);
         }
         Cell& cell = cellAt(clearX, clearY);
         cell.setSelected(true);
         sendCornerTo(cell, order.toX, order.toY);
         const sf::Vector2f step = cell.velocity * 16.0f;
-        const int steps = framesUntilResting(game, cell);
+        const int steps = framesUntilResting(world, cell);
         const double distance = std::hypot(order.toX - clearX, order.toY - clearY);
         EXPECT_EQ(steps, static_cast<int>(std::ceil(distance / std::hypot(step.x, step.y))));
 
@@ -50,7 +50,6 @@ TEST_F(WorldTest, ASelectedCellTravelsPastItsTargetByLessThanAStepAndIsDeselecte
         EXPECT_FALSE(cell.moving);
         EXPECT_EQ(cell.target, stop); // arrival moves the target to where it stopped
         EXPECT_EQ(cell.velocity, sf::Vector2f(0, 0));
-        EXPECT_EQ(cell.sprite.getTexture(), cell.normalTexture);
     }
 }
 
@@ -58,7 +57,7 @@ TEST_F(WorldTest, AnUnselectedCellStopsButKeepsItsOrder) {
     holdRespawns();
     Cell& cell = cellAt(clearX, clearY);
     sendCornerTo(cell, 300, 100);
-    EXPECT_GT(framesUntilResting(game, cell), 0);
+    EXPECT_GT(framesUntilResting(world, cell), 0);
     EXPECT_TRUE(cell.moving); // only a selected cell is reset on arrival
     EXPECT_NE(cell.velocity, sf::Vector2f(0, 0));
 }
@@ -76,7 +75,7 @@ TEST_F(WorldTest, AnOrderToItsOwnPlaceRestsAResterAndStopsATraveller) {
     Cell& traveller = cellAt(clearX, 400);
     traveller.setSelected(true);
     sendCornerTo(traveller, 500, 400);
-    game.frame(0.0);
+    world.step(0.0, {});
     ASSERT_TRUE(traveller.moving);
     sendCornerTo(traveller, static_cast<int>(clearX), 400);
     runFrames(1);
@@ -106,10 +105,10 @@ TEST_F(WorldTest, AFrameOfNoTimeMovesNothingButATravellerStillTouches) {
     Cell& cell = cellAt(clearX, clearY, 60.0);
     sendCornerTo(cell, 600, clearY);
     nutrientAt(NutrientKind::Glucose1, clearX + 10, clearY + 10);
-    game.frame(0.0);
+    world.step(0.0, {});
     EXPECT_EQ(cell.getPosition(), sf::Vector2f(clearX, clearY));
     EXPECT_EQ(cell.life, 60.0);
-    EXPECT_TRUE(game.nutrients.empty());
+    EXPECT_TRUE(world.nutrients.empty());
     EXPECT_EQ(cell.absorbed.size(), 1u);
 }
 
@@ -118,19 +117,9 @@ TEST_F(WorldTest, NothingPullsACellBackIntoTheWindow) {
     Cell& cell = cellAt(clearX, clearY);
     cell.setSelected(true);
     cell.setTarget(-200, -100);
-    EXPECT_GT(framesUntilResting(game, cell), 0);
+    EXPECT_GT(framesUntilResting(world, cell), 0);
     EXPECT_LT(cell.getPosition().x, -200.0f);
     EXPECT_LT(cell.getPosition().y, -100.0f);
-}
-
-TEST_F(WorldTest, SelectionSwitchesTheLookAndKeepsTheRectangle) {
-    Cell& cell = cellAt(clearX, clearY);
-    const sf::IntRect rect = cell.sprite.getTextureRect();
-    cell.setSelected(true);
-    EXPECT_EQ(cell.sprite.getTexture(), &textureOf(*game.registry, key::cellSelected));
-    cell.setSelected(false);
-    EXPECT_EQ(cell.sprite.getTexture(), &textureOf(*game.registry, key::cell1));
-    EXPECT_EQ(cell.sprite.getTextureRect(), rect);
 }
 
 TEST_F(WorldTest, AnAxisTooCloseToItsTargetForAStepToMoveItCountsAsArrived) {
@@ -144,7 +133,7 @@ TEST_F(WorldTest, AnAxisTooCloseToItsTargetForAStepToMoveItCountsAsArrived) {
     sendCornerTo(cell, 661, 500);
     ASSERT_EQ(cell.target, sf::Vector2f(661.0f, 500.0f));
     ASSERT_LT(std::fabs(cell.velocity.x) * 16.0f, (hair - 661.0f) / 2.0f);
-    const int steps = framesUntilResting(game, cell);
+    const int steps = framesUntilResting(world, cell);
     EXPECT_GT(steps, 0);
     EXPECT_LE(steps, 32) << "300 px at 0.6 px per ms: 32 frames of 16 ms";
     EXPECT_FALSE(cell.selected);

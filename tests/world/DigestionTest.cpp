@@ -15,16 +15,16 @@ class DigestionTest : public WorldTest {
         Cell& cell = cellAt(clearX, clearY);
         sendCornerTo(cell, 1200, static_cast<int>(clearY));
         nutrientAt(kind, clearX + 20, clearY + 20);
-        game.frame(0.0);
+        world.step(0.0, {});
         EXPECT_EQ(cell.absorbed.size(), 1u);
         return cell;
     }
 
     // ATP earned in one frame, with the colony's upkeep for it taken out.
     double earnedInFrame(double frameTime = frameMs) {
-        const double before = game.atp;
-        game.frame(frameTime);
-        return game.atp - before + frameTime / 1000.0 * static_cast<double>(game.cells.size());
+        const double before = world.atp;
+        world.step(frameTime, {});
+        return world.atp - before + frameTime / 1000.0 * static_cast<double>(world.cells.size());
     }
 };
 
@@ -49,7 +49,7 @@ TEST_P(PaymentTest, CarriedGlucosePaysThirtyPerGlucose1OnTheFrameAfterItsTime) {
     EXPECT_TRUE(cell.absorbed.empty());
     runFrames(100);
     const int frames = GetParam().framesUntilPaid + 100;
-    EXPECT_NEAR(game.atp, 100.0 + GetParam().atp - 0.016 * frames, 1e-9);
+    EXPECT_NEAR(world.atp, 100.0 + GetParam().atp - 0.016 * frames, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -75,7 +75,7 @@ TEST_F(DigestionTest, ABreakUpFillsTheCellWithFreshGlucose1) {
     ASSERT_EQ(cell.absorbed.size(), 7u);
     for (const auto& piece : cell.absorbed) {
         EXPECT_EQ(piece->yield, 1u);
-        EXPECT_EQ(piece->sprite.getTexture(), game.getGlucose1Sprite().getTexture());
+        EXPECT_EQ(piece->kind, NutrientKind::Glucose1);
         EXPECT_EQ(piece->timeLeft, 1000.0 - frameMs); // advanced in the pass that made them
     }
 }
@@ -86,24 +86,24 @@ TEST_F(DigestionTest, CarriedNutrientsTrailOnTheDiagonalWithoutGaps) {
     for (NutrientKind kind :
          {NutrientKind::Glucose2, NutrientKind::Glucose1, NutrientKind::Glucose3,
           NutrientKind::Glucose3, NutrientKind::Glucose3}) {
-        cell.absorbed.push_back(makeNutrient(kind, game.getGlucose1Sprite()));
+        cell.absorbed.push_back(makeNutrient(kind, {}, world.sizeOf(kind)));
     }
-    game.frame(16.0);
+    world.step(16.0, {});
     for (std::size_t i = 0; i < cell.absorbed.size(); ++i) {
         const float slot = 15.0f * static_cast<float>(i);
-        EXPECT_EQ(cell.absorbed[i]->sprite.getPosition(),
+        EXPECT_EQ(cell.absorbed[i]->position,
                   sf::Vector2f(clearX, clearY) + sf::Vector2f(slot, slot));
     }
     // The second, a glucose1, runs out first; in the frame it pays, the rest close up.
     runFrames(62);
     ASSERT_TRUE(cell.absorbed[1]->digested);
-    const double before = game.atp;
-    game.frame(16.0);
-    EXPECT_NEAR(game.atp - before, 30.0 - 0.016, 1e-9);
+    const double before = world.atp;
+    world.step(16.0, {});
+    EXPECT_NEAR(world.atp - before, 30.0 - 0.016, 1e-9);
     ASSERT_EQ(cell.absorbed.size(), 4u);
     for (std::size_t i = 1; i < 4; ++i) {
         const float slot = 15.0f * static_cast<float>(i);
-        EXPECT_EQ(cell.absorbed[i]->sprite.getPosition(),
+        EXPECT_EQ(cell.absorbed[i]->position,
                   sf::Vector2f(clearX, clearY) + sf::Vector2f(slot, slot));
     }
 }
@@ -113,7 +113,7 @@ TEST_F(DigestionTest, OnlyATravellingCellAbsorbsAndOnlyWhatItReallyOverlaps) {
     Cell& resting = cellAt(clearX, clearY);
     nutrientAt(NutrientKind::Glucose1, clearX + 10, clearY + 10);
     runFrames(5);
-    EXPECT_EQ(game.nutrients.size(), 1u); // under a resting cell, it waits
+    EXPECT_EQ(world.nutrients.size(), 1u); // under a resting cell, it waits
 
     sendCornerTo(resting, static_cast<int>(clearX), 700);
     // One glucose1 touching the cell's right edge only, and two more that it overlaps.
@@ -121,9 +121,9 @@ TEST_F(DigestionTest, OnlyATravellingCellAbsorbsAndOnlyWhatItReallyOverlaps) {
     nutrientAt(NutrientKind::Glucose1, right, clearY + 30);
     nutrientAt(NutrientKind::Glucose2, clearX + 40, clearY + 40);
     nutrientAt(NutrientKind::Glucose3, clearX, clearY + 50);
-    game.frame(0.0);
-    ASSERT_EQ(game.nutrients.size(), 1u);
-    EXPECT_EQ(game.nutrients[0]->sprite.getPosition(), sf::Vector2f(right, clearY + 30));
+    world.step(0.0, {});
+    ASSERT_EQ(world.nutrients.size(), 1u);
+    EXPECT_EQ(world.nutrients[0]->position, sf::Vector2f(right, clearY + 30));
     ASSERT_EQ(resting.absorbed.size(), 3u); // the one it rested on first: field order
     EXPECT_EQ(resting.absorbed[0]->yield, 1u);
     EXPECT_EQ(resting.absorbed[1]->yield, 3u);
@@ -139,7 +139,7 @@ TEST_F(DigestionTest, FiveCellsOnALipidBreakItAfterFiveSecondsAndAreLetGo) {
         cell.setTarget(200 + 34, 600 + 36 + 1); // one pixel of travel, onto the lipid
         holders.push_back(&cell);
     }
-    game.frame(16.0);
+    world.step(16.0, {});
     EXPECT_EQ(lipid.attachedCells, holders);
     // 5000 ms of attachment, counted from the next frame's field pass: 313 frames of 16 ms,
     // then the break-up on the frame after.
@@ -148,9 +148,9 @@ TEST_F(DigestionTest, FiveCellsOnALipidBreakItAfterFiveSecondsAndAreLetGo) {
     runFrames(1);
     ASSERT_TRUE(lipid.digested);
     runFrames(1);
-    ASSERT_EQ(game.nutrients.size(), 6u);
-    for (const auto& piece : game.nutrients) {
-        EXPECT_EQ(piece->sprite.getPosition(), sf::Vector2f(200, 600));
+    ASSERT_EQ(world.nutrients.size(), 6u);
+    for (const auto& piece : world.nutrients) {
+        EXPECT_EQ(piece->position, sf::Vector2f(200, 600));
         EXPECT_EQ(piece->yield, 3u);
     }
     for (const Cell* cell : holders) {
@@ -165,14 +165,14 @@ TEST_F(DigestionTest, ACellHoldsOneLipidAndTakesTheNextOnceItLetsGo) {
     Nutrient& second = nutrientAt(NutrientKind::Lipid1, clearX + 60, clearY + 10);
     Cell& cell = cellAt(clearX, clearY);
     sendCornerTo(cell, 900, static_cast<int>(clearY));
-    game.frame(0.0);
+    world.step(0.0, {});
     EXPECT_EQ(cell.attachedTo, &first);
     EXPECT_TRUE(second.attachedCells.empty()); // overlapped, but the cell is taken
 
     // Travelling on, the cell leaves the first lipid while still over the second; the second
     // lies behind the first in the field, so the same contact test takes it.
     while (cell.attachedTo == &first) {
-        game.frame(16.0);
+        world.step(16.0, {});
     }
     EXPECT_TRUE(first.attachedCells.empty());
     EXPECT_EQ(cell.attachedTo, &second);

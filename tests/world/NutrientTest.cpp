@@ -9,9 +9,7 @@
 namespace {
 
 std::unique_ptr<Cell> looseCell() {
-    sf::Sprite sprite;
-    sprite.setTextureRect({0, 0, 68, 73});
-    return std::make_unique<Cell>(sprite, nullptr, nullptr, 60.0);
+    return std::make_unique<Cell>(sf::Vector2f(), sf::Vector2i(68, 73), 60.0);
 }
 
 // Cells listed on the lipid and linked to it, as a contact test leaves them.
@@ -41,9 +39,7 @@ TEST(NutrientTest, EachKindCarriesItsConstants) {
         {NutrientKind::Lipid1, "lipid1", 6, Nutrient::Attach, 5000.0, 5},
     };
     for (const auto& row : kinds) {
-        sf::Sprite sprite;
-        sprite.setPosition(12.5f, -3.0f);
-        const std::unique_ptr<Nutrient> nutrient = makeNutrient(row.kind, sprite);
+        const std::unique_ptr<Nutrient> nutrient = makeNutrient(row.kind, {12.5f, -3.0f}, {20, 21});
         SCOPED_TRACE(row.textureKey);
         EXPECT_STREQ(textureKeyOf(row.kind), row.textureKey);
         EXPECT_EQ(nutrient->yield, row.yield);
@@ -52,7 +48,9 @@ TEST(NutrientTest, EachKindCarriesItsConstants) {
         EXPECT_EQ(nutrient->cellsRequired, row.cellsRequired);
         EXPECT_FALSE(nutrient->digested);
         EXPECT_TRUE(nutrient->attachedCells.empty());
-        EXPECT_EQ(nutrient->getSprite().getPosition(), sf::Vector2f(12.5f, -3.0f));
+        EXPECT_EQ(nutrient->kind, row.kind);
+        EXPECT_EQ(nutrient->position, sf::Vector2f(12.5f, -3.0f));
+        EXPECT_EQ(nutrient->size, sf::Vector2i(20, 21));
     }
 }
 
@@ -71,8 +69,7 @@ TEST(NutrientTest, ALipidDigestsOnlyWhileFiveCellsHoldIt) {
         {5, 5016.0, -16.0, true}, // and nothing is clamped
     };
     for (const auto& row : cases) {
-        sf::Sprite sprite;
-        const std::unique_ptr<Nutrient> lipid = makeNutrient(NutrientKind::Lipid1, sprite);
+        const std::unique_ptr<Nutrient> lipid = makeNutrient(NutrientKind::Lipid1, {}, {});
         const auto cells = attachCells(*lipid, row.attached);
         lipid->update(row.frameTime);
         SCOPED_TRACE(testing::Message() << row.attached << " cells, " << row.frameTime << " ms");
@@ -82,7 +79,7 @@ TEST(NutrientTest, ALipidDigestsOnlyWhileFiveCellsHoldIt) {
 }
 
 TEST(NutrientTest, ALipidThatLosesACellPausesAndGoesOnWhereItStopped) {
-    const std::unique_ptr<Nutrient> lipid = makeNutrient(NutrientKind::Lipid1, sf::Sprite());
+    const std::unique_ptr<Nutrient> lipid = makeNutrient(NutrientKind::Lipid1, {}, {});
     auto cells = attachCells(*lipid, 5);
     lipid->update(3000.0);
     lipid->detach(cells[2].get());
@@ -98,7 +95,7 @@ TEST(NutrientTest, ALipidThatLosesACellPausesAndGoesOnWhereItStopped) {
 }
 
 TEST(NutrientTest, GlucoseDigestsWhateverItsListSays) {
-    const std::unique_ptr<Nutrient> glucose = makeNutrient(NutrientKind::Glucose3, sf::Sprite());
+    const std::unique_ptr<Nutrient> glucose = makeNutrient(NutrientKind::Glucose3, {}, {});
     glucose->update(4999.0);
     EXPECT_FALSE(glucose->digested);
     glucose->update(1.0);
@@ -106,7 +103,7 @@ TEST(NutrientTest, GlucoseDigestsWhateverItsListSays) {
 }
 
 TEST(NutrientTest, DetachReleasesOnlyTheFirstEntryOfThatCell) {
-    const std::unique_ptr<Nutrient> lipid = makeNutrient(NutrientKind::Lipid1, sf::Sprite());
+    const std::unique_ptr<Nutrient> lipid = makeNutrient(NutrientKind::Lipid1, {}, {});
     auto cells = attachCells(*lipid, 3);
     Cell* twice = cells[1].get();
     lipid->attachedCells.push_back(twice);
@@ -119,7 +116,7 @@ TEST(NutrientTest, DetachReleasesOnlyTheFirstEntryOfThatCell) {
 
     // A cell that is not listed is left as it is, links and all.
     const auto stranger = looseCell();
-    Nutrient other(sf::Sprite(), 6, Nutrient::Attach, 5000.0, 5);
+    Nutrient other(NutrientKind::Lipid1, {}, {}, 6, Nutrient::Attach, 5000.0, 5);
     stranger->attached = true;
     stranger->attachedTo = &other;
     lipid->detach(stranger.get());
@@ -128,7 +125,7 @@ TEST(NutrientTest, DetachReleasesOnlyTheFirstEntryOfThatCell) {
 }
 
 TEST(NutrientTest, ReleaseAllFreesEveryAttachedCell) {
-    const std::unique_ptr<Nutrient> lipid = makeNutrient(NutrientKind::Lipid1, sf::Sprite());
+    const std::unique_ptr<Nutrient> lipid = makeNutrient(NutrientKind::Lipid1, {}, {});
     const auto cells = attachCells(*lipid, 5);
     lipid->releaseAll();
     EXPECT_TRUE(lipid->attachedCells.empty());

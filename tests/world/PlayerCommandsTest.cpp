@@ -4,8 +4,7 @@
 
 namespace {
 
-// The player's left button and pointer with the menu closed: pricing, ordering and selecting,
-// driven by events with the pointer really placed on the window.
+// The player's left button and pointer with the menu closed: pricing, ordering and selecting.
 class CommandsTest : public WorldTest {
   protected:
     void SetUp() override {
@@ -16,7 +15,7 @@ class CommandsTest : public WorldTest {
     // Selects the cell with a click on its middle, as the player does.
     void select(Cell& cell) {
         const sf::Vector2f corner = cell.getPosition();
-        leftPress(static_cast<int>(corner.x) + 34, static_cast<int>(corner.y) + 36);
+        click(static_cast<int>(corner.x) + 34, static_cast<int>(corner.y) + 36);
         ASSERT_TRUE(cell.selected);
     }
 
@@ -26,25 +25,20 @@ class CommandsTest : public WorldTest {
 TEST_F(CommandsTest, ThePriceIsAFifthOfTheDistanceFromTheSelectedCellsCorner) {
     Cell& cell = cellAt(100, 100);
     select(cell);
-    EXPECT_EQ(cell.sprite.getTexture(), &textureOf(*game.registry, key::cellSelected));
     const struct {
         int x, y;
         double price;
-        const char* shown;
     } cases[] = {
-        {400, 500, 100.0, "cost 100"}, // 300, 400: 500 px
-        {-200, -300, 100.0, "cost 100"},
-        {290, 100, 38.0, "cost 38"},
-        {289, 100, 37.8, "cost 37"},
-        {103, 104, 1.0, "cost 1"},
-        {103, 100, 0.6, "cost 0"},
-        {100, 100, 0.0, "cost 0"}, // the corner itself, not the middle, costs nothing
+        {400, 500, 100.0}, // 300, 400: 500 px
+        {-200, -300, 100.0}, {290, 100, 38.0}, {289, 100, 37.8}, {103, 104, 1.0},
+        {103, 100, 0.6},     {100, 100, 0.0}, // the corner itself, not the middle, costs nothing
     };
     for (const auto& c : cases) {
-        movePointer(c.x, c.y);
-        EXPECT_DOUBLE_EQ(game.moveCost, c.price) << c.x << ',' << c.y;
-        EXPECT_EQ(game.hud.cost.getString().toAnsiString(), c.shown) << c.x << ',' << c.y;
-        EXPECT_EQ(game.hud.cost.getPosition(), sf::Vector2f(c.x + 15.0f, c.y));
+        aim(c.x, c.y);
+        EXPECT_DOUBLE_EQ(world.moveCost, c.price) << c.x << ',' << c.y;
+        ASSERT_TRUE(world.priceTag.has_value());
+        EXPECT_DOUBLE_EQ(world.priceTag->price, c.price) << c.x << ',' << c.y;
+        EXPECT_EQ(world.priceTag->point, sf::Vector2i(c.x, c.y));
     }
 }
 
@@ -58,21 +52,22 @@ TEST_F(CommandsTest, OnlyAPlayingPointerWithACellSelectedChangesThePrice) {
         {"game lost", true, false, true},
     };
     for (const auto& c : cases) {
-        while (!game.cells.empty()) {
-            removeCell(game, 0);
+        while (!world.cells.empty()) {
+            removeCell(world, 0);
         }
         Cell& cell = cellAt(100, 100);
         cell.setSelected(true);
-        movePointer(200, 100);
-        ASSERT_EQ(game.moveCost, 20.0);
+        aim(200, 100);
+        ASSERT_EQ(world.moveCost, 20.0);
         cell.setSelected(c.selected);
-        game.inMenu = c.inMenu;
-        game.gameOver = c.gameOver;
+        world.menu.open = c.inMenu;
+        world.lost = c.gameOver;
 
-        movePointer(400, 500);
-        EXPECT_EQ(game.moveCost, 20.0) << c.state;
-        EXPECT_EQ(game.hud.cost.getString().toAnsiString(), "cost 20") << c.state;
-        EXPECT_EQ(game.hud.cost.getPosition(), sf::Vector2f(215, 100)) << c.state;
+        aim(400, 500);
+        EXPECT_EQ(world.moveCost, 20.0) << c.state;
+        ASSERT_TRUE(world.priceTag.has_value());
+        EXPECT_EQ(world.priceTag->price, 20.0) << c.state;
+        EXPECT_EQ(world.priceTag->point, sf::Vector2i(200, 100)) << c.state;
     }
 }
 
@@ -80,27 +75,26 @@ TEST_F(CommandsTest, ARefusedOrderRaisesTheMessageAndSelectsTheClickedCellInstea
     Cell& sent = cellAt(100, 100);
     Cell& clicked = cellAt(366, 464); // its middle is at (400, 500)
     select(sent);
-    movePointer(400, 500);
-    ASSERT_EQ(game.moveCost, 100.0);
+    aim(400, 500);
+    ASSERT_EQ(world.moveCost, 100.0);
 
-    leftPress(400, 500); // ATP 100 - 100 is not above 0
-    EXPECT_EQ(game.atp, 100.0);
-    EXPECT_EQ(game.moveCost, 100.0);
+    click(400, 500); // ATP 100 - 100 is not above 0
+    EXPECT_EQ(world.atp, 100.0);
+    EXPECT_EQ(world.moveCost, 100.0);
     EXPECT_TRUE(resting(sent));
     EXPECT_TRUE(sent.selected);
     EXPECT_TRUE(clicked.selected);
-    ASSERT_EQ(game.messages.size(), 1u);
-    EXPECT_EQ(game.messages[0].text.getString(), "You don't have enough ATP !");
-    EXPECT_EQ(game.messages[0].remaining, 1500.0);
+    ASSERT_EQ(world.notes.size(), 1u);
+    EXPECT_EQ(world.notes[0].cue, Cue::Refusal);
+    EXPECT_EQ(world.notes[0].where, sf::Vector2f(400, 500));
 
     runFrames(1);
     EXPECT_EQ(sent.getPosition(), sf::Vector2f(100, 100));
-    ASSERT_EQ(game.messages.size(), 1u);
-    EXPECT_EQ(game.messages[0].text.getPosition(), sf::Vector2f(400, 480));
 
-    // Both are refused now, one message each, and a click on empty field selects nothing more.
-    leftPress(1200, 80);
-    EXPECT_EQ(game.messages.size(), 3u);
+    // Both are refused now, once each, and a click on empty field selects nothing more.
+    world.notes.clear();
+    click(1200, 80);
+    EXPECT_EQ(noted(Cue::Refusal), 2);
     EXPECT_TRUE(resting(sent));
     EXPECT_TRUE(resting(clicked));
 }
@@ -108,15 +102,16 @@ TEST_F(CommandsTest, ARefusedOrderRaisesTheMessageAndSelectsTheClickedCellInstea
 TEST_F(CommandsTest, AnOrderAtNinetyNineAndAHalfLeavesHalfAnAtp) {
     Cell& cell = cellAt(100.5f, 100);
     select(cell);
-    movePointer(399, 498); // 298.5 by 398: 497.5 px
-    ASSERT_EQ(game.moveCost, 99.5);
+    aim(399, 498); // 298.5 by 398: 497.5 px
+    ASSERT_EQ(world.moveCost, 99.5);
 
-    leftPress(399, 498);
-    EXPECT_EQ(game.atp, 0.5);
-    EXPECT_EQ(game.moveCost, 0.0);
+    click(399, 498);
+    EXPECT_EQ(world.atp, 0.5);
+    EXPECT_EQ(world.moveCost, 0.0);
+    EXPECT_EQ(world.priceTag->price, 99.5) << "the price shown stays until the pointer moves";
     EXPECT_EQ(cell.target, sf::Vector2f(399 - 34, 498 - 36));
     EXPECT_TRUE(cell.selected) << "an order never deselects";
-    EXPECT_TRUE(game.messages.empty());
+    EXPECT_EQ(noted(Cue::Refusal), 0);
     runFrames(1);
     EXPECT_GT(cell.getPosition().x, 100.5f);
     EXPECT_GT(cell.getPosition().y, 100.0f);
@@ -125,47 +120,48 @@ TEST_F(CommandsTest, AnOrderAtNinetyNineAndAHalfLeavesHalfAnAtp) {
 TEST_F(CommandsTest, TwoClicksAtOneSpotPayOnce) {
     Cell& cell = cellAt(100, 100);
     select(cell);
-    movePointer(300, 100);
-    leftPress(300, 100);
-    EXPECT_EQ(game.atp, 60.0);
+    aim(300, 100);
+    click(300, 100);
+    EXPECT_EQ(world.atp, 60.0);
     runFrames(3);
 
-    const double before = game.atp;
-    leftPress(300, 100);
-    EXPECT_EQ(game.atp, before);
+    const double before = world.atp;
+    click(300, 100);
+    EXPECT_EQ(world.atp, before);
     EXPECT_EQ(cell.target, sf::Vector2f(300 - 34, 100 - 36));
-    EXPECT_TRUE(game.messages.empty());
+    EXPECT_EQ(noted(Cue::Refusal), 0);
 }
 
 TEST_F(CommandsTest, CellsSelectedThroughARefusalGoTogetherForOnePrice) {
     Cell& first = cellAt(100, 100);
     Cell& second = cellAt(366, 464);
     select(first);
-    game.atp = 10.0;
-    movePointer(400, 500);
-    leftPress(400, 500);
+    world.atp = 10.0;
+    aim(400, 500);
+    click(400, 500);
     ASSERT_TRUE(second.selected);
 
-    game.atp = 200.0;
-    movePointer(600, 300); // priced from the last selected cell: 234 by -164 from (366, 464)
+    world.atp = 200.0;
+    aim(600, 300); // priced from the last selected cell: 234 by -164 from (366, 464)
     const double price =
         static_cast<double>(static_cast<float>(std::sqrt(234.0 * 234 + 164 * 164))) / 5.0;
-    ASSERT_EQ(game.moveCost, price);
-    leftPress(600, 300);
-    EXPECT_EQ(game.atp, 200.0 - price);
+    ASSERT_EQ(world.moveCost, price);
+    click(600, 300);
+    EXPECT_EQ(world.atp, 200.0 - price);
     EXPECT_EQ(first.target, sf::Vector2f(566, 264));
     EXPECT_EQ(second.target, sf::Vector2f(566, 264));
-    EXPECT_EQ(game.messages.size(), 1u) << "only the earlier refusal";
+    EXPECT_EQ(noted(Cue::Refusal), 1) << "only the earlier refusal";
 }
 
 TEST_F(CommandsTest, ACellSelectedAfterThePointerMovedIsFirstOrderedAtTheOlderPrice) {
-    game.moveCost = 42.0;
+    world.moveCost = 42.0;
     Cell& cell = cellAt(300, 300);
-    movePointer(334, 336); // nothing selected: nothing priced
-    EXPECT_EQ(game.moveCost, 42.0);
+    aim(334, 336); // nothing selected: nothing priced
+    EXPECT_EQ(world.moveCost, 42.0);
+    EXPECT_FALSE(world.priceTag.has_value());
     select(cell);
-    leftPress(334, 336); // to its own middle, at the price the last selected pointer set
-    EXPECT_EQ(game.atp, 58.0);
+    click(334, 336); // to its own middle, at the price the last selected pointer set
+    EXPECT_EQ(world.atp, 58.0);
     EXPECT_TRUE(resting(cell));
 }
 
@@ -180,14 +176,14 @@ TEST_F(CommandsTest, AClickSelectsTheFirstCellWhoseOutlineHoldsThePoint) {
         {205, 205, -1}, {299, 236, -1}, // beside the second
     };
     for (const auto& c : cases) {
-        while (!game.cells.empty()) {
-            removeCell(game, 0);
+        while (!world.cells.empty()) {
+            removeCell(world, 0);
         }
         cellAt(200, 200);
         cellAt(230, 200);
-        leftPress(c.x, c.y);
+        click(c.x, c.y);
         for (int i = 0; i < 2; ++i) {
-            EXPECT_EQ(game.cells[static_cast<std::size_t>(i)]->selected, i == c.selected)
+            EXPECT_EQ(world.cells[static_cast<std::size_t>(i)]->selected, i == c.selected)
                 << c.x << ',' << c.y << " cell " << i;
         }
     }

@@ -14,12 +14,12 @@ class WorldSoakTest : public WorldTest {
 
     int uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
     bool chance(double p) { return std::bernoulli_distribution(p)(random); }
-    Cell& anyCell() { return *game.cells[static_cast<std::size_t>(uniform(0, cellCount() - 1))]; }
-    int cellCount() const { return static_cast<int>(game.cells.size()); }
+    Cell& anyCell() { return *world.cells[static_cast<std::size_t>(uniform(0, cellCount() - 1))]; }
+    int cellCount() const { return static_cast<int>(world.cells.size()); }
 
     const Nutrient* anyLipid() {
         std::vector<const Nutrient*> lipids;
-        for (const auto& nutrient : game.nutrients) {
+        for (const auto& nutrient : world.nutrients) {
             if (nutrient->mode == Nutrient::Attach) {
                 lipids.push_back(nutrient.get());
             }
@@ -35,10 +35,10 @@ class WorldSoakTest : public WorldTest {
 
     void randomOrder() {
         Cell& cell = anyCell();
-        if (chance(0.4) && !game.nutrients.empty()) {
-            const auto& food = game.nutrients[static_cast<std::size_t>(
-                uniform(0, static_cast<int>(game.nutrients.size()) - 1))];
-            sendTo(cell, food->sprite.getPosition() + sf::Vector2f(8, 8));
+        if (chance(0.4) && !world.nutrients.empty()) {
+            const auto& food = world.nutrients[static_cast<std::size_t>(
+                uniform(0, static_cast<int>(world.nutrients.size()) - 1))];
+            sendTo(cell, food->position + sf::Vector2f(8, 8));
         } else if (chance(0.3)) {
             sendTo(cell,
                    {static_cast<float>(uniform(560, 830)), static_cast<float>(uniform(230, 515))});
@@ -58,15 +58,15 @@ class WorldSoakTest : public WorldTest {
     void expectSoundWorld(int frame) {
         std::unordered_set<const Cell*> live;
         std::size_t touching = 0;
-        for (const auto& cell : game.cells) {
+        for (const auto& cell : world.cells) {
             live.insert(cell.get());
             touching += cell->touchingBoss ? 1 : 0;
         }
         std::unordered_map<const Nutrient*, int> owners;
-        for (const auto& nutrient : game.nutrients) {
+        for (const auto& nutrient : world.nutrients) {
             ++owners[nutrient.get()];
         }
-        for (const auto& cell : game.cells) {
+        for (const auto& cell : world.cells) {
             for (const auto& carried : cell->absorbed) {
                 ++owners[carried.get()];
                 ASSERT_EQ(carried->mode, Nutrient::Absorb) << "frame " << frame;
@@ -86,19 +86,18 @@ class WorldSoakTest : public WorldTest {
                 ASSERT_EQ(holder->attachedTo, nutrient) << "frame " << frame;
             }
         }
-        ASSERT_EQ(game.boss->touchingCells, touching) << "frame " << frame;
-        ASSERT_LE(colonySize(game), colonyCap) << "frame " << frame;
+        ASSERT_EQ(world.boss.touchingCells, touching) << "frame " << frame;
+        ASSERT_LE(colonySize(world), colonyCap) << "frame " << frame;
     }
 };
 
 TEST_F(WorldSoakTest, TenMinutesOfRandomPlayKeepEveryListAndLinkSound) {
-    stopDrawing();
     for (int i = 0; i < 40; ++i) {
         cellAt(static_cast<float>(uniform(0, 1300)), static_cast<float>(uniform(0, 700)),
                uniform(1, 99));
     }
     for (int i = 0; i < 60; ++i) {
-        spawnNutrient(game, static_cast<NutrientKind>(uniform(0, 3)), 0);
+        spawnNutrient(world, static_cast<NutrientKind>(uniform(0, 3)), 0);
     }
 
     constexpr double tenMinutesMs = 10 * 60 * 1000.0;
@@ -117,14 +116,14 @@ TEST_F(WorldSoakTest, TenMinutesOfRandomPlayKeepEveryListAndLinkSound) {
             }
             if (chance(0.02)) {
                 const auto index = static_cast<std::size_t>(uniform(0, cellCount() - 1));
-                const Cell& leaving = *game.cells[index];
+                const Cell& leaving = *world.cells[index];
                 linkedCellsRemoved += (leaving.attached || leaving.touchingBoss) ? 1 : 0;
-                removeCell(game, index);
+                removeCell(world, index);
             }
         }
         if (chance(0.01)) {
             if (const Nutrient* lipid = anyLipid()) {
-                swarm(lipid->sprite.getPosition() + sf::Vector2f(20, 20), 7);
+                swarm(lipid->position + sf::Vector2f(20, 20), 7);
             }
         }
         if (chance(0.002)) {
@@ -133,13 +132,13 @@ TEST_F(WorldSoakTest, TenMinutesOfRandomPlayKeepEveryListAndLinkSound) {
 
         const double frameTime = uniform(0, 50);
         const std::size_t dueToBreak =
-            static_cast<std::size_t>(std::count_if(game.nutrients.begin(), game.nutrients.end(),
+            static_cast<std::size_t>(std::count_if(world.nutrients.begin(), world.nutrients.end(),
                                                    [](const auto& n) { return n->digested; }));
-        game.frame(frameTime);
+        world.step(frameTime, {});
         lipidsBroken += static_cast<int>(dueToBreak);
         elapsed += frameTime;
         ++frame;
-        largestColony = std::max(largestColony, colonySize(game));
+        largestColony = std::max(largestColony, colonySize(world));
         expectSoundWorld(frame);
         if (HasFatalFailure()) {
             return;
@@ -149,7 +148,7 @@ TEST_F(WorldSoakTest, TenMinutesOfRandomPlayKeepEveryListAndLinkSound) {
     EXPECT_EQ(largestColony, colonyCap);
     EXPECT_GT(lipidsBroken, 0);
     EXPECT_GT(linkedCellsRemoved, 0);
-    EXPECT_LT(game.boss->life, Boss::fullLife);
+    EXPECT_LT(world.boss.life, Boss::fullLife);
     RecordProperty("frames", frame);
 }
 

@@ -1,0 +1,82 @@
+#include "app/CommandLine.hpp"
+
+#include <limits>
+
+namespace {
+// N of --seed: decimal digits only, no sign, no blank, and within 32 bits.
+std::optional<std::uint32_t> parseSeed(const std::string& text) {
+    if (text.empty() || text.size() > 10) {
+        return std::nullopt;
+    }
+    std::uint64_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        value = value * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    if (value > std::numeric_limits<std::uint32_t>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint32_t>(value);
+}
+
+CommandLine refused(std::string problem) {
+    CommandLine line;
+    line.action = CommandLine::Action::Refuse;
+    line.problem = std::move(problem);
+    return line;
+}
+} // namespace
+
+CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
+    CommandLine line;
+    bool help = false, version = false, optionsEnded = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (optionsEnded || argument.empty() || argument[0] != '-' || argument == "-") {
+            return refused("unexpected argument '" + argument + "'");
+        }
+        if (argument == "--") {
+            optionsEnded = true;
+        } else if (argument == "--help" || argument == "-h") {
+            help = true;
+        } else if (argument == "--version") {
+            version = true;
+        } else if (argument == "--seed" || argument.rfind("--seed=", 0) == 0) {
+            const bool joined = argument != "--seed";
+            if (!joined && i + 1 == arguments.size()) {
+                return refused("option '--seed' needs a number");
+            }
+            const std::string number = joined ? argument.substr(7) : arguments[++i];
+            line.seed = parseSeed(number);
+            if (!line.seed) {
+                return refused("'" + number + "' is not a seed: a whole number from 0 to " +
+                               std::to_string(std::numeric_limits<std::uint32_t>::max()));
+            }
+        } else {
+            return refused("unrecognised option '" + argument + "'");
+        }
+    }
+    if (help) {
+        line.action = CommandLine::Action::Help;
+    } else if (version) {
+        line.action = CommandLine::Action::Version;
+    }
+    return line;
+}
+
+std::string usageText() {
+    return "Usage: zymora [OPTION]...\n"
+           "Zymora, a real-time game about a colony of living cells, played with the mouse.\n"
+           "\n"
+           "  --seed N     play every play-through of this run from seed N, a whole number\n"
+           "               from 0 to 4294967295: the same field each time, to practise on or\n"
+           "               to share; without it each play-through is seeded from the clock\n"
+           "  -h, --help   show this help and quit\n"
+           "  --version    show the version and quit\n";
+}
+
+std::string versionText() {
+    return std::string("zymora ") + ZYMORA_VERSION + "\n";
+}

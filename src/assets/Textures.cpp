@@ -1,0 +1,21 @@
+#include "assets/Textures.hpp"
+
+#include "assets/GameAssets.hpp"
+
+const sf::Texture& textureOf(const ResourceManager& registry, const char* key) {
+    static const sf::Texture none;
+    const sf::Texture* texture = registry.getTexture(key);
+    return texture ? *texture : none;
+}
+
+std::unique_ptr<TextureAtlas> packWorldAtlas(const ResourceManager& registry,
+                                             const sf::Texture& labelGlyphs) {
+    std::vector<const sf::Texture*> images;
+    for (const TextureFile& file : textureFiles) {
+        if (const sf::Texture* texture = registry.getTexture(file.key)) {
+            images.push_back(texture);
+        }
+    }
+    images.push_back(&labelGlyphs);
+    return TextureAtlas::pack(images, atlasMaxImageSide);
+}

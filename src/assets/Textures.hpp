@@ -1,0 +1,20 @@
+#pragma once
+
+#include "assets/ResourceManager.hpp"
+#include "draw/TextureAtlas.hpp"
+
+#include <SFML/Graphics/Texture.hpp>
+
+#include <memory>
+
+// The registry's images as the drawing takes them.
+
+// The texture under key. The set-up stops the game when an image is missing, so after it this
+// always finds one; should it not, the answer is an empty texture, which draws nothing.
+const sf::Texture& textureOf(const ResourceManager& registry, const char* key);
+
+// One atlas for the registry's images (in the order of textureFiles, those up to
+// atlasMaxImageSide) and the glyphs of the cells' labels, so the world draws from one texture.
+// Null if it cannot be made; the world is then drawn image by image.
+std::unique_ptr<TextureAtlas> packWorldAtlas(const ResourceManager& registry,
+                                             const sf::Texture& labelGlyphs);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "assets/ResourceManager.hpp"
+#include "assets/Textures.hpp"
+#include "draw/DrawBatch.hpp"
+#include "draw/TextGlyphs.hpp"
+#include "draw/TextureAtlas.hpp"
+#include "ui/HudTexts.hpp"
+
+#include <SFML/Graphics/Font.hpp>
+#include <SFML/Graphics/RenderTarget.hpp>
+
+#include <memory>
+#include <ostream>
+
+// What the game draws with, and onto: the registry's images, the font and the texts of the
+// screen, the glyphs of the cells' numbers, and the canvas that batches a frame's draws for the
+// window, from one atlas where it can.
+class Looks {
+  public:
+    explicit Looks(sf::RenderTarget& target) : canvas(target) {}
+    Looks(const Looks&) = delete;
+    Looks& operator=(const Looks&) = delete;
+
+    // Loads every image, the font and the glyphs, and packs the atlas. False when an image is
+    // missing: nothing can stand in for it, and errors has said which, in one line. Without the
+    // font the texts show nothing and the game goes on.
+    bool load(std::ostream& errors);
+
+    // The image under the registry key.
+    const sf::Texture& image(const char* imageKey) const { return textureOf(registry, imageKey); }
+
+    ResourceManager registry;
+    sf::Font font;
+    NumberLabels lifeLabels{font, lifeLabelSize, sf::Color::White};
+    // The registry's small images and the labels' glyphs in one texture.
+    std::unique_ptr<TextureAtlas> atlas;
+    HudTexts hud;
+    DrawBatch canvas; // last: it goes first, before the atlas it draws from
+};

@@ -1,0 +1,75 @@
+#include "world/CellMenu.hpp"
+
+#include "assets/HitTests.hpp"
+#include "world/Colony.hpp"
+#include "world/World.hpp"
+
+#include <algorithm>
+
+namespace {
+constexpr double divideNeedsMoreThanAtp = 15.0;
+constexpr double divideCostAtp = 10.0;
+
+void divide(World& world, Cell& cell, sf::Vector2i point) {
+    if (cell.dividing) {
+        return; // already paid for, and due to divide this frame
+    }
+    if (world.atp - divideNeedsMoreThanAtp > 0.0) {
+        cell.dividing = true;
+        world.atp -= divideCostAtp;
+    } else {
+        world.refuse(point);
+    }
+}
+
+void remove(World& world, const Cell& cell) {
+    const auto place =
+        std::find_if(world.cells.begin(), world.cells.end(),
+                     [&](const std::unique_ptr<Cell>& each) { return each.get() == &cell; });
+    if (place != world.cells.end()) {
+        removeCell(world, static_cast<std::size_t>(place - world.cells.begin()));
+    }
+}
+} // namespace
+
+void openCellMenu(World& world, sf::Vector2i point) {
+    Cell* target = nullptr;
+    for (const std::unique_ptr<Cell>& cell : world.cells) {
+        if (!cell->expired && cell->contains(world.shapes.cellOutline, point)) {
+            target = cell.get(); // where cells overlap, the last one in the list
+        }
+    }
+    if (!target) {
+        return;
+    }
+    CellMenu& menu = world.menu;
+    menu.open = true;
+    // Reopened on another cell, the menu shows no entry lit, so it must perform none either.
+    menu.lit = CellMenu::none;
+    menu.corner = point;
+    menu.target = target;
+}
+
+void lightMenuEntry(World& world, sf::Vector2i point) {
+    CellMenu& menu = world.menu;
+    if (pointInRect(menu.divideArea(), point)) {
+        menu.lit = CellMenu::divide;
+    } else if (pointInRect(menu.removeArea(), point)) {
+        menu.lit = CellMenu::remove;
+    }
+}
+
+void chooseMenuEntry(World& world, sf::Vector2i point) {
+    CellMenu& menu = world.menu;
+    // Null once the cell has divided, expired or been removed: then there is nothing to act on.
+    if (Cell* target = menu.target) {
+        if (menu.lit == CellMenu::divide) {
+            divide(world, *target, point);
+        } else if (menu.lit == CellMenu::remove) {
+            remove(world, *target);
+        }
+    }
+    menu.open = false;
+    menu.lit = CellMenu::none;
+    menu.target = nullptr;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <SFML/Graphics/Rect.hpp>
+#include <SFML/System/Vector2.hpp>
+
+class Cell;
+class World;
+
+// The two-entry pop-up over a cell: divide it for ATP, or remove it. It stays bound to the cell it
+// was opened on, which removeCell unbinds if the cell leaves the world first. Which entry is lit
+// is part of the rules: it is the one a left click performs, wherever that click lands.
+struct CellMenu {
+    enum Entry { none = 0, divide = 1, remove = 2 };
+    static constexpr int entryWidthPx = 100;
+    static constexpr int entryHeightPx = 37;
+
+    // The entries' areas, the first from the corner it opened at, the second below it; each takes
+    // a point inside it or on its right or bottom edge.
+    sf::IntRect divideArea() const { return {corner.x, corner.y, entryWidthPx, entryHeightPx}; }
+    sf::IntRect removeArea() const {
+        return {corner.x, corner.y + entryHeightPx, entryWidthPx, entryHeightPx};
+    }
+
+    bool open = false;
+    sf::Vector2i corner; // where it was opened, at the pointer
+    int lit = none;      // the entry a left click performs
+    // The cell it acts on; not owned, and cleared by removeCell when the cell leaves, so the world
+    // may run on under the menu without it ever reaching another cell or none.
+    Cell* target = nullptr;
+};
+
+// Right press at point: opens the menu there on the last cell under it that has not expired, with
+// no entry lit. Over no cell, nothing changes, and an open menu stays as it was.
+void openCellMenu(World& world, sf::Vector2i point);
+
+// Pointer at point while the menu is open: lights the entry under it. Off both entries the last
+// one stays lit, and stays the one a left press performs.
+void lightMenuEntry(World& world, sf::Vector2i point);
+
+// Left press while the menu is open, wherever it lands: performs the lit entry on the target cell
+// if it is still in the world, then closes the menu. Dividing asks for more than 15 ATP and charges
+// 10, or is refused at point; removing is free.
+void chooseMenuEntry(World& world, sf::Vector2i point);

@@ -1,0 +1,86 @@
+#include "world/World.hpp"
+
+#include "assets/GameAssets.hpp"
+#include "world/CellMenu.hpp"
+#include "world/Colony.hpp"
+#include "world/NutrientField.hpp"
+#include "world/Outcome.hpp"
+#include "world/PlayerCommands.hpp"
+
+World::World(const Shapes& shapes, std::uint32_t seed)
+    : shapes(shapes), random(seed), divisionTemplate(makeDivisionAnimation()),
+      boss(shapes.boss, Boss::cellsToHurt) {
+    // The first draws of a play-through, in this order: a seed plays the same field.
+    placeInitialNutrients(*this);
+    placeFirstCell(*this);
+}
+
+World::~World() {
+    while (!cells.empty()) {
+        removeCell(*this, 0);
+    }
+    nutrients.clear();
+}
+
+void World::step(double frameTime, const std::vector<Command>& commands) {
+    notes.clear();
+    for (const Command& command : commands) {
+        apply(command);
+    }
+    advance(frameTime);
+}
+
+void World::apply(const Command& command) {
+    if (lost) {
+        return; // a lost play-through is over: only starting again, which is not the world's
+    }
+    switch (command.kind) {
+    case Command::Kind::Aim:
+        if (menu.open) {
+            lightMenuEntry(*this, command.point);
+        } else {
+            priceMove(*this, command.point);
+        }
+        break;
+    case Command::Kind::Click:
+        if (menu.open) {
+            chooseMenuEntry(*this, command.point);
+        } else {
+            orderOrSelect(*this, command.point);
+        }
+        break;
+    case Command::Kind::OpenMenu:
+        openCellMenu(*this, command.point);
+        break;
+    }
+}
+
+void World::advance(double frameTime) {
+    // The order matters: each rule sees the world as the rules before it left it.
+    timeMs += frameTime;
+    testWon(*this);
+    respawnNutrients(*this, frameTime);
+    updateNutrients(*this, frameTime);
+    updateColony(*this, frameTime);
+    testLost(*this);
+    if (stepBossLife(boss, frameTime)) {
+        note(Cue::BossHurt, Boss::corner);
+    }
+    updateCells(*this, frameTime);
+    updateDivisions(*this, frameTime);
+    countScore(*this, frameTime);
+}
+
+sf::Vector2i World::sizeOf(NutrientKind kind) const {
+    switch (kind) {
+    case NutrientKind::Glucose1:
+        return shapes.glucose1;
+    case NutrientKind::Glucose2:
+        return shapes.glucose2;
+    case NutrientKind::Glucose3:
+        return shapes.glucose3;
+    case NutrientKind::Lipid1:
+        break;
+    }
+    return shapes.lipid1;
+}

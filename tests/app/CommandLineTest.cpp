@@ -1,0 +1,83 @@
+#include "app/CommandLine.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Action = CommandLine::Action;
+
+TEST(CommandLine, ReadsTheSeedTheHelpAndTheVersionAndRefusesTheRest) {
+    const struct {
+        std::vector<std::string> arguments;
+        Action action;
+        std::optional<std::uint32_t> seed;
+        const char* problem;
+    } cases[] = {
+        {{}, Action::Play, std::nullopt, ""},
+        {{"--seed", "42"}, Action::Play, 42u, ""},
+        {{"--seed=42"}, Action::Play, 42u, ""},
+        {{"--seed", "0"}, Action::Play, 0u, ""},
+        {{"--seed", "4294967295"}, Action::Play, 4294967295u, ""},
+        {{"--seed", "1", "--seed", "2"}, Action::Play, 2u, ""}, // the last one counts
+        {{"--seed", "42", "--"}, Action::Play, 42u, ""},
+        {{"--help"}, Action::Help, std::nullopt, ""},
+        {{"-h"}, Action::Help, std::nullopt, ""},
+        {{"--version"}, Action::Version, std::nullopt, ""},
+        {{"--seed", "7", "--help"}, Action::Help, 7u, ""},
+        {{"--version", "--help"}, Action::Help, std::nullopt, ""},
+        {{"--seed"}, Action::Refuse, std::nullopt, "option '--seed' needs a number"},
+        {{"--seed", "4294967296"},
+         Action::Refuse,
+         std::nullopt,
+         "'4294967296' is not a seed: a whole number from 0 to 4294967295"},
+        {{"--seed", "-1"},
+         Action::Refuse,
+         std::nullopt,
+         "'-1' is not a seed: a whole number from 0 to 4294967295"},
+        {{"--seed", "12a"},
+         Action::Refuse,
+         std::nullopt,
+         "'12a' is not a seed: a whole number from 0 to 4294967295"},
+        {{"--seed", " 12"},
+         Action::Refuse,
+         std::nullopt,
+         "' 12' is not a seed: a whole number from 0 to 4294967295"},
+        {{"--seed="},
+         Action::Refuse,
+         std::nullopt,
+         "'' is not a seed: a whole number from 0 to 4294967295"},
+        {{"--seed", "99999999999999999999"},
+         Action::Refuse,
+         std::nullopt,
+         "'99999999999999999999' is not a seed: a whole number from 0 to 4294967295"},
+        {{"--sead", "4"}, Action::Refuse, std::nullopt, "unrecognised option '--sead'"},
+        {{"-s"}, Action::Refuse, std::nullopt, "unrecognised option '-s'"},
+        {{"--help", "--bogus"}, Action::Refuse, std::nullopt, "unrecognised option '--bogus'"},
+        {{"42"}, Action::Refuse, std::nullopt, "unexpected argument '42'"},
+        {{"--", "--help"}, Action::Refuse, std::nullopt, "unexpected argument '--help'"},
+        {{"-"}, Action::Refuse, std::nullopt, "unexpected argument '-'"},
+    };
+    for (const auto& c : cases) {
+        std::string shown;
+        for (const std::string& argument : c.arguments) {
+            shown += " [" + argument + "]";
+        }
+        const CommandLine line = parseCommandLine(c.arguments);
+        EXPECT_EQ(line.action, c.action) << shown;
+        if (c.action != Action::Refuse) {
+            EXPECT_EQ(line.seed, c.seed) << shown;
+        }
+        EXPECT_EQ(line.problem, c.problem) << shown;
+    }
+}
+
+TEST(CommandLine, TheUsageNamesEveryOptionAndTheVersionIsTheProjects) {
+    const std::string usage = usageText();
+    EXPECT_EQ(usage.rfind("Usage: zymora [OPTION]...\n", 0), 0u);
+    for (const char* option : {"--seed N", "--help", "--version"}) {
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
+    }
+    EXPECT_EQ(versionText(), "zymora " ZYMORA_VERSION "\n");
+}
+
+} // namespace

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "app/Game.hpp"
+#include "assets/GameAssets.hpp"
+#include "world/Colony.hpp"
+#include "world/FieldSize.hpp"
+#include "world/NutrientField.hpp"
+
+#include <gtest/gtest.h>
+
+// A play-through started in a real window from a known seed, its world then emptied, so that each
+// test builds the small world it needs and drives the game frame by frame with fixed frame times,
+// its input as real window events. Run from the repository root.
+class LiveGame : public ::testing::Test {
+  protected:
+    static constexpr unsigned seed = 20261215;
+    static constexpr double frameMs = 16.0;
+    // Far outside the boss at (547, 218)-(843, 528), for cells that must not touch it.
+    static constexpr float clearX = 100.0f;
+    static constexpr float clearY = 100.0f;
+
+    void SetUp() override {
+        ASSERT_TRUE(game.start());
+        game.window.setFramerateLimit(0); // tests need not wait for the screen
+        while (!world().cells.empty()) {
+            removeCell(world(), 0);
+        }
+        world().nutrients.clear();
+    }
+
+    World& world() { return *game.world; }
+
+    // No respawn comes in the way of a scenario that does not ask for one.
+    void holdRespawns() {
+        for (Respawn& respawn : world().respawns) {
+            respawn.countdown = 1e12;
+        }
+    }
+
+    Cell& cellAt(float x, float y, double life = 99.0) {
+        addCell(world(), {x, y}, life);
+        return *world().cells.back();
+    }
+
+    Nutrient& nutrientAt(NutrientKind kind, float x, float y) {
+        world().nutrients.push_back(makeNutrient(kind, {x, y}, world().sizeOf(kind)));
+        return *world().nutrients.back();
+    }
+
+    void runFrames(int count, double frameTime = frameMs) {
+        for (int i = 0; i < count; ++i) {
+            game.frame(frameTime);
+        }
+    }
+
+    // Puts the pointer on a window pixel, as the player's hand would, and drops the motion event
+    // the X server reports for it, so the game sees exactly the events a test hands it.
+    void pointTo(int x, int y) {
+        sf::Mouse::setPosition({x, y}, game.window);
+        (void)sf::Mouse::getPosition(game.window); // a round trip: the motion event is in by now
+        for (sf::Event ignored; game.window.pollEvent(ignored);) {
+        }
+    }
+
+    void movePointer(int x, int y) {
+        pointTo(x, y);
+        sf::Event event;
+        event.type = sf::Event::MouseMoved;
+        event.mouseMove = {x, y};
+        game.handleEvent(event);
+    }
+
+    void press(sf::Mouse::Button button, int x, int y) {
+        pointTo(x, y);
+        sf::Event event;
+        event.type = sf::Event::MouseButtonPressed;
+        event.mouseButton = {button, x, y};
+        game.handleEvent(event);
+    }
+    void leftPress(int x, int y) { press(sf::Mouse::Left, x, y); }
+    void rightPress(int x, int y) { press(sf::Mouse::Right, x, y); }
+
+    // What the last frame drew. The software renderer keeps it in the back buffer after display.
+    sf::Image lastFrame() {
+        sf::Texture texture;
+        texture.create(fieldWidth, fieldHeight);
+        texture.update(game.window);
+        return texture.copyToImage();
+    }
+
+    // Orders the cell so that its corner heads for (x, y).
+    static void sendCornerTo(Cell& cell, int x, int y) {
+        cell.setTarget(x + cell.size.x / 2, y + cell.size.y / 2);
+    }
+
+    Game game{seed};
+};
