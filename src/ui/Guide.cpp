@@ -20,35 +20,8 @@ const sf::Color quietInk(170, 200, 210);
 
 constexpr unsigned titlePx = 40;
 constexpr unsigned headingPx = 28;
-constexpr unsigned linePx = 22;
 
-constexpr float middleX = 683.f; // the field's, and the panel's
-constexpr float firstLineY = 540.f;
 constexpr float lineSpacing = 36.f;
-
-struct PageWords {
-    const char* heading;
-    std::array<const char*, 3> lines; // null where a page has fewer
-};
-
-// Short and exact: what a new player most needs is the goal, and how ATP comes back.
-constexpr std::array<PageWords, guidePageCount> pages{{
-    {"The goal",
-     {"With 20 of your cells on the boss at once, its life bar drains. Empty, you win.",
-      "Every move and every cell costs ATP. At 0 ATP the game is lost.", nullptr}},
-    {"Moving",
-     {"Click a cell, then click where it should go. The price shows beside the pointer.",
-      "On its way it swallows the glucose it passes over, and digests it into ATP.",
-      "A cell at rest swallows nothing."}},
-    {"Food",
-     {"Glucose pays ATP once digested: small 30, medium 90, large 210.",
-      "Five travelling cells holding a lipid at once break it, after 5 s, into six medium glucose.",
-      "New food keeps appearing all over the field."}},
-    {"The colony",
-     {"Each cell costs 1 ATP a second. Its number is its life left, in seconds.",
-      "At 0 it splits into two cells that live only 10 s.",
-      "Right click a cell to divide it for 10 ATP, or to remove it."}},
-}};
 
 // Lays out one page's items in the order they are drawn.
 class Page {
@@ -229,12 +202,12 @@ std::vector<GuideItem> layOutGuidePage(const ResourceManager& registry, const sf
     Page layout(registry, font);
     const std::size_t index = static_cast<std::size_t>(page);
     pictures[index](layout);
-    layout.text("How to play", titlePx, ink, {middleX, 72.f});
-    layout.text(pages[index].heading, headingPx, gold, {middleX, 122.f});
-    float y = firstLineY;
-    for (const char* line : pages[index].lines) {
+    layout.text("How to play", titlePx, ink, {guideMiddleX, 72.f});
+    layout.text(guidePages[index].heading, headingPx, gold, {guideMiddleX, 122.f});
+    float y = guideFirstLineY;
+    for (const char* line : guidePages[index].lines) {
         if (line) {
-            layout.text(line, linePx, ink, {middleX, y});
+            layout.text(line, guideLinePx, ink, {guideMiddleX, y});
             y += lineSpacing;
         }
     }

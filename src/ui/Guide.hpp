@@ -8,6 +8,7 @@
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Text.hpp>
 
+#include <array>
 #include <variant>
 #include <vector>
 
@@ -17,6 +18,36 @@ class Looks;
 // is a picture made from the game's own images, with a heading and a few short lines.
 
 constexpr int guidePageCount = 4;
+
+struct GuidePageWords {
+    const char* heading;
+    std::array<const char*, 3> lines; // null where a page has fewer
+};
+
+// Short and exact: what a new player most needs is the goal, and how ATP comes back.
+inline constexpr std::array<GuidePageWords, guidePageCount> guidePages{{
+    {"The goal",
+     {"With 20 of your cells on the boss at once, its life bar drains. Empty, you win.",
+      "Every move and every cell costs ATP. At 0 ATP the game is lost.", nullptr}},
+    {"Moving",
+     {"Click a cell, then click where it should go. The price shows beside the pointer.",
+      "On its way it swallows the glucose it passes over, and digests it into ATP.",
+      "A cell at rest swallows nothing."}},
+    {"Food",
+     {"Glucose pays ATP once digested: small 30, medium 90, large 210.",
+      "Five travelling cells holding a lipid at once break it, after 5 s, into six medium glucose.",
+      "New food keeps appearing all over the field."}},
+    {"The colony",
+     {"Each cell costs 1 ATP a second. Its number is its life left, in seconds.",
+      "At 0 it splits into two cells that live only 10 s.",
+      "Right click a cell to divide it for 10 ATP, or to remove it."}},
+}};
+
+// Where a page's lines stand: each centred on the field's middle, in white, the first at this
+// height (each next one 36 px lower), in this character size.
+constexpr float guideMiddleX = 683.f;
+constexpr float guideFirstLineY = 540.f;
+constexpr unsigned guideLinePx = 22;
 
 // The panel every page stands on: all its lines and pictures lie inside it, and it leaves the
 // buttons along the top of the field uncovered.

@@ -1,6 +1,8 @@
 // The real binary on players' desktops: a real window manager on screens of common sizes, and the
 // window resized and maximised as players do. Whatever size the window gets, the whole field shows
-// at its own shape, and clicks land where the player sees them.
+// at its own shape, and clicks land where the player sees them. It plays the known field
+// (support/KnownField.hpp): its first cell stands clear of the boss, whose shape is measured, and
+// of the buttons along the top.
 #include "support/BinaryFixture.hpp"
 #include "support/Desktop.hpp"
 #include "support/ScratchHome.hpp"
@@ -8,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ctime>
 
 namespace {
 
@@ -63,33 +64,14 @@ void FittedField::play(WindowManager manager, const char* what, unsigned screenW
     const ScratchFolder config("config");
     markGuideSeen(config.path);
     std::optional<GameProcess> game;
-    unsigned long window = 0;
-    // Games until the first cell, which stands at random, keeps clear of the boss, whose shape is
-    // measured; each new game is seeded from a new second.
-    for (int attempt = 0;; ++attempt) {
-        ASSERT_LT(attempt, 8) << "the first cell never stood clear of the boss";
-        const std::optional<unsigned long> found =
-            startGameOn(desktop, screen, game, errors.path, {{"XDG_CONFIG_HOME", config.path}});
-        ASSERT_TRUE(found.has_value()) << readFile(errors.path);
-        window = *found;
-        // The field must be drawn before a resize, or the first frames could pass for the result.
-        const std::optional<sf::Image> first =
-            waitForLookOn(screen, window, [](const sf::Image& s) { return fitted(s); });
-        ASSERT_TRUE(first.has_value())
-            << "the field never showed fitted at the window's first size";
-        const sf::IntRect field = *fieldIn(*first);
-        const std::optional<sf::IntRect> cell = bodyBoxOf(*first, field, cellGreen);
-        const sf::Vector2i bossCorner = onScreen(field, {537, 208});
-        const sf::IntRect nearTheBoss(bossCorner, onScreen(field, {853, 538}) - bossCorner);
-        if (cell && !cell->intersects(nearTheBoss)) {
-            break;
-        }
-        screen.requestClose(window);
-        ASSERT_EQ(game->waitForExit(5.0), std::optional<int>(0)) << readFile(errors.path);
-        for (const std::time_t seeded = std::time(nullptr); std::time(nullptr) == seeded;) {
-            sf::sleep(sf::milliseconds(20));
-        }
-    }
+    const sf::Clock sinceStart;
+    const std::optional<unsigned long> found =
+        startGameOn(desktop, screen, game, errors.path, {{"XDG_CONFIG_HOME", config.path}});
+    ASSERT_TRUE(found.has_value()) << readFile(errors.path);
+    const unsigned long window = *found;
+    // The field must be drawn before a resize, or the first frames could pass for the result.
+    ASSERT_TRUE(waitForLookOn(screen, window, [](const sf::Image& s) { return fitted(s); }))
+        << "the field never showed fitted at the window's first size";
 
     // What the window manager is asked for, and the size the window must reach for it.
     const auto reached = [&](sf::Vector2u size) {
@@ -131,31 +113,27 @@ void FittedField::play(WindowManager manager, const char* what, unsigned screenW
     EXPECT_GT(edgeShowing(shot, field, background, {3, 3}, {3, b}), 0.8) << "left edge";
     EXPECT_GT(edgeShowing(shot, field, background, {r, 3}, {r, b}), 0.8) << "right edge";
 
-    // Both HUD corners: the ATP at the bottom left reads whole, the score shows at the top right.
+    // Both HUD corners: the ATP at the bottom left reads whole (100, less the one cell's upkeep
+    // since the start), the score shows at the top right.
+    const int upkeep = 1 + static_cast<int>(sinceStart.getElapsedTime().asSeconds());
     const std::optional<int> atp =
         readNumber(shot, font, 20, "ATP: ",
                    sf::Vector2f(static_cast<float>(field.left) + 10 * scale,
                                 static_cast<float>(field.top) + 730 * scale),
-                   90, 100, scale);
+                   100 - upkeep, 100, scale);
     EXPECT_TRUE(atp.has_value()) << "the ATP count does not read at the bottom left";
-    const sf::Vector2i scoreCorner = onScreen(field, {1250, 10});
-    const int scoreWhite =
-        countIn(shot, {scoreCorner, onScreen(field, {1366, 40}) - scoreCorner},
-                [](const sf::Color& c) { return c.r > 200 && c.g > 200 && c.b > 200; });
+    const int scoreWhite = countIn(shot, scoreCornerIn(field), [](const sf::Color& c) {
+        return c.r > 200 && c.g > 200 && c.b > 200;
+    });
     EXPECT_GT(scoreWhite, 20) << "no score at the top right";
 
     // The boss keeps its shape: the box of its red is as wide for its height as in its image.
-    const std::optional<sf::IntRect> imageBox = boxOf(boss, {0, 0, 296, 310}, bossRed);
-    const std::optional<sf::IntRect> shownBox = bossBoxIn(shot, field);
-    ASSERT_TRUE(imageBox && shownBox);
-    const double imageShape = double(imageBox->width) / imageBox->height;
-    const double shownShape = double(shownBox->width) / shownBox->height;
-    EXPECT_NEAR(shownShape / imageShape, 1.0, 0.02) << shownBox->width << 'x' << shownBox->height;
+    EXPECT_TRUE(bossKeepsItsShape(shot, field, boss));
 
-    // The first cell: the green on the field outside the boss.
-    const std::optional<sf::IntRect> cell = bodyBoxOf(shot, field, cellGreen);
-    ASSERT_TRUE(cell.has_value()) << "no cell in sight";
-    const sf::Vector2i onCell = clickPointOn(*cell, field);
+    // The known field's first cell, where the seed puts it.
+    const std::optional<sf::IntRect> cell = cellBodyAt(shot, field, knownField::cellCorner);
+    ASSERT_TRUE(cell.has_value()) << "no cell where the seed puts it";
+    const sf::Vector2i onCell = onScreen(field, sf::Vector2f(knownField::cellMiddle()));
     const sf::IntRect around(cell->left - 4, cell->top - 4, cell->width + 8, cell->height + 8);
     const int yellowBefore = countIn(shot, around, rimYellow);
     const auto selectedLook = [&](const sf::Image& s) {
@@ -173,10 +151,9 @@ void FittedField::play(WindowManager manager, const char* what, unsigned screenW
         onBar = sf::Vector2i(onCell.x, field.top / 2);
     }
     if (onBar) {
-        screen.pointTo(window, onBar->x, onBar->y);
+        ASSERT_TRUE(screen.pointTo(window, onBar->x, onBar->y));
         screen.click(1);
-        const sf::Vector2i scoreFrom = onScreen(field, {1250, 10});
-        const sf::IntRect scoreBox(scoreFrom, onScreen(field, {1366, 40}) - scoreFrom);
+        const sf::IntRect scoreBox = scoreCornerIn(field);
         std::optional<sf::Image> later = screen.capture(window);
         for (int frame = 0; frame < 2 && later; ++frame) {
             const sf::Image before = *later;
@@ -189,7 +166,7 @@ void FittedField::play(WindowManager manager, const char* what, unsigned screenW
     }
 
     // A click on it selects it.
-    screen.pointTo(window, onCell.x, onCell.y);
+    ASSERT_TRUE(screen.pointTo(window, onCell.x, onCell.y));
     screen.click(1);
     const std::optional<sf::Image> selected = waitForLookOn(screen, window, selectedLook);
     if (!selected) {

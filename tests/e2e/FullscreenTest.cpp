@@ -47,7 +47,8 @@ class Fullscreen : public ZymoraBinary, public ::testing::WithParamInterface<Scr
     }
 
     // The window covers the monitor, the field fitted in it keeps its shape (the boss as round
-    // as in its image), and a click on the first cell selects it.
+    // as in its image), and a click on the first cell selects it. On the known field the cell
+    // stands clear of the boss and of the buttons.
     void expectCoveringAndPlayable(XSession& screen, unsigned long window, const char* how) {
         SCOPED_TRACE(how);
         const Screen monitor = GetParam();
@@ -60,19 +61,14 @@ class Fullscreen : public ZymoraBinary, public ::testing::WithParamInterface<Scr
             << screen.geometry(window).left << ',' << screen.geometry(window).top << ", "
             << screen.geometry(window).width << 'x' << screen.geometry(window).height;
         const sf::IntRect field = *fieldIn(*shot);
-        const std::optional<sf::IntRect> image = boxOf(boss, {0, 0, 296, 310}, bossRed);
-        const std::optional<sf::IntRect> shown = bossBoxIn(*shot, field);
-        ASSERT_TRUE(image && shown);
-        EXPECT_NEAR(shown->width, shown->height * image->width / static_cast<double>(image->height),
-                    2.0)
-            << "the boss shows " << shown->width << 'x' << shown->height;
+        EXPECT_TRUE(bossKeepsItsShape(*shot, field, boss));
 
-        const std::optional<sf::IntRect> cell = bodyBoxOf(*shot, field, cellGreen);
-        ASSERT_TRUE(cell.has_value()) << "no cell in sight";
+        const std::optional<sf::IntRect> cell = cellBodyAt(*shot, field, knownField::cellCorner);
+        ASSERT_TRUE(cell.has_value()) << "no cell where the seed puts it";
         const sf::IntRect around(cell->left - 4, cell->top - 4, cell->width + 8, cell->height + 8);
         const int yellowBefore = countIn(*shot, around, rimYellow);
-        const sf::Vector2i onCell = clickPointOn(*cell, field);
-        screen.pointTo(window, onCell.x, onCell.y);
+        const sf::Vector2i onCell = onScreen(field, sf::Vector2f(knownField::cellMiddle()));
+        ASSERT_TRUE(screen.pointTo(window, onCell.x, onCell.y));
         screen.click(1);
         const std::optional<sf::Image> selected = waitForLookOn(screen, window, [&](const auto& s) {
             return countIn(s, around, rimYellow) > yellowBefore + 40;
@@ -89,7 +85,7 @@ class Fullscreen : public ZymoraBinary, public ::testing::WithParamInterface<Scr
         // A click on it again sends it where it stands, and it lets go of the selection as it
         // arrives, as it was before. A few pixels off where it was clicked: a cell ordered to the
         // very spot it stands on never sets out, so it never arrives.
-        screen.pointTo(window, onCell.x + 4, onCell.y);
+        ASSERT_TRUE(screen.pointTo(window, onCell.x + 4, onCell.y));
         screen.click(1);
         const bool letGo = waitForLookOn(screen, window, [&](const auto& s) {
                                return countIn(s, around, rimYellow) <= yellowBefore + 10;
@@ -146,18 +142,20 @@ TEST_P(Fullscreen, F11AndTheButtonCoverTheMonitorEscAndF11GiveTheWindowBackAndIt
     EXPECT_TRUE(backTo(screen, *window, size)) << "F11 did not give the window back";
 
     const sf::IntRect field = *fieldIn(screen.capture(*window));
-    const sf::Vector2i button = onScreen(field, {120, 24});
-    screen.pointTo(*window, button.x, button.y);
+    const sf::Vector2i button = cornerButtonMiddle(field, 2);
+    ASSERT_TRUE(screen.pointTo(*window, button.x, button.y));
     screen.click(1);
     expectCoveringAndPlayable(screen, *window, "after the button");
     screen.key("Escape");
     EXPECT_TRUE(backTo(screen, *window, size)) << "Esc did not give the window back";
 
-    // Closed while fullscreen, the next start opens fullscreen; Esc leaves it.
+    // Closed while fullscreen, the next start opens fullscreen; Esc leaves it. Covering the
+    // whole monitor, not just its width: a maximised window is as wide.
     screen.key("F11");
-    ASSERT_TRUE(waitForWindow(screen, *window, [&](const sf::IntRect& g) {
-        return g.width == static_cast<int>(monitor.width);
-    }));
+    const sf::IntRect whole(0, 0, static_cast<int>(monitor.width),
+                            static_cast<int>(monitor.height));
+    ASSERT_TRUE(waitForWindow(screen, *window, [&](const sf::IntRect& g) { return g == whole; }))
+        << "waited for the window to cover the monitor";
     closeAndExpectExitZero(screen, *window);
     EXPECT_NE(readFile(config.path + "/zymora/window").find(" fullscreen\n"), std::string::npos)
         << readFile(config.path + "/zymora/window");
@@ -167,8 +165,6 @@ TEST_P(Fullscreen, F11AndTheButtonCoverTheMonitorEscAndF11GiveTheWindowBackAndIt
     // Back to a window: as the game asked for it, or maximised by a window manager that
     // maximises windows as large as this one (mutter).
     screen.key("Escape");
-    const sf::IntRect whole(0, 0, static_cast<int>(monitor.width),
-                            static_cast<int>(monitor.height));
     EXPECT_TRUE(waitForWindow(screen, *window, [&](const sf::IntRect& g) { return g != whole; }))
         << "Esc did not leave the fullscreen it opened in";
     closeAndExpectExitZero(screen, *window);

@@ -50,9 +50,11 @@ class Heard : public ZymoraBinary {
     }
 
     void clickAt(sf::Vector2i point) {
-        x.pointTo(window, point.x, point.y);
+        ASSERT_TRUE(x.pointTo(window, point.x, point.y));
         x.click(left);
     }
+
+    static sf::Vector2i soundButton() { return cornerButtonMiddle({0, 0, 1366, 768}, 0); }
 
     // The first cell's box, and the yellow in it when it was seen unselected: a small glucose may
     // lie beside or under it.
@@ -61,8 +63,10 @@ class Heard : public ZymoraBinary {
         int plainYellow = 0;
     };
 
+    // The known field's first cell, where the seed puts it.
     static std::optional<CellInSight> cellIn(const sf::Image& shot) {
-        const std::optional<sf::IntRect> cell = bodyBoxOf(shot, {48, 48, 1318, 720}, cellGreen);
+        const std::optional<sf::IntRect> cell =
+            cellBodyAt(shot, {0, 0, 1366, 768}, knownField::cellCorner);
         if (!cell) {
             return std::nullopt;
         }
@@ -119,8 +123,8 @@ class Heard : public ZymoraBinary {
         clickAt(middle);
         EXPECT_TRUE(waitForLook(window, [&](const sf::Image& s) { return selectedLook(cell, s); }))
             << "waited for the cell to be selected";
-        x.pointTo(window, far.x, far.y + 1);
-        x.pointTo(window, far.x, far.y); // the price follows the pointer: 110 ATP and more
+        EXPECT_TRUE(x.pointTo(window, far.x, far.y + 1));
+        EXPECT_TRUE(x.pointTo(window, far.x, far.y)); // the price follows it: 110 ATP and more
         x.click(left);
         if (!waitForLookIn(window, refusalStrip(far),
                            [&](const sf::Image& s) { return refusalShowsIn(s); })) {
@@ -169,7 +173,7 @@ TEST_F(Heard, TheMusicAnEffectAndTheSoundButtonThroughARealSoundServer) {
     EXPECT_GT(rmsOf(atStart), musicHeardRms) << "the music is not heard";
 
     // One click: effects only. The music stops; a refused order is heard.
-    clickAt({20, 20});
+    clickAt(soundButton());
     expectButton(effectsOnly, "effects only");
     const std::vector<float> quiet = server.record(1.0);
     report("effects only, nothing happening", quiet);
@@ -183,7 +187,7 @@ TEST_F(Heard, TheMusicAnEffectAndTheSoundButtonThroughARealSoundServer) {
 
     // Two clicks: silent, the refusal included. Recorded until the message has come and gone, so
     // as long as the effect would have sounded and well beyond.
-    clickAt({20, 20});
+    clickAt(soundButton());
     expectButton(silent, "silent");
     const std::optional<CellInSight> unselected = letGoOfTheSelection(*cell);
     ASSERT_TRUE(unselected.has_value()) << "waited for the cell to let go of the selection";
@@ -205,7 +209,7 @@ TEST_F(Heard, TheMusicAnEffectAndTheSoundButtonThroughARealSoundServer) {
     EXPECT_LT(peakOf(restarted), nothingPeak) << "something is heard after the restart";
 
     // One more click brings everything back.
-    clickAt({20, 20});
+    clickAt(soundButton());
     expectButton(all, "music and effects again");
     const std::vector<float> back = server.record(1.5);
     report("music and effects again", back);

@@ -165,9 +165,11 @@ TEST_F(Installed, ThePackageHoldsTheGameItsDataAndItsDesktopFilesAndNeedsOnlyRun
     std::istringstream members(
         debInfo("dpkg-deb --fsys-tarfile '" + deb + "' | TZ=UTC tar --list --verbose --full-time",
                 output.path));
-    for (std::string member; std::getline(members, member);) {
+    int listed = 0;
+    for (std::string member; std::getline(members, member); ++listed) {
         EXPECT_NE(member.find(" " + release + " "), std::string::npos) << member;
     }
+    EXPECT_GT(listed, 20) << "the package's files were not listed";
 
     EXPECT_EQ(debInfo("dpkg-deb --field '" + deb + "' Package", output.path), "zymora\n");
     EXPECT_EQ(debInfo("dpkg-deb --field '" + deb + "' Section", output.path), "games\n");

@@ -54,9 +54,27 @@ class Newcomer : public ZymoraBinary {
         return 0;
     }
 
-    // The corners where the score and the ATP stand, in a shot of the field at its own size.
-    static sf::IntRect scoreCorner() { return {1250, 10, 116, 30}; }
-    static sf::IntRect atpCorner() { return {10, 730, 150, 30}; }
+    // Whether the shot shows the page's first line where the guide writes it, read as a player
+    // reads it: the words themselves, scaled as the field is.
+    bool firstLineReads(const sf::Image& shot, int page) const {
+        const std::optional<sf::IntRect> field = fieldIn(shot);
+        if (!field) {
+            return false;
+        }
+        const float scale = scaleOf(*field);
+        std::vector<PlacedText> lines;
+        for (const GuidePageWords& words : guidePages) {
+            const sf::FloatRect bounds =
+                sf::Text(words.lines[0], font, guideLinePx).getLocalBounds();
+            const sf::Vector2f corner(std::round(guideMiddleX - (bounds.left + bounds.width) / 2),
+                                      guideFirstLineY);
+            lines.push_back({words.lines[0],
+                             {static_cast<float>(field->left) + corner.x * scale,
+                              static_cast<float>(field->top) + corner.y * scale}});
+        }
+        return bestText(shot, font, guideLinePx, lines, scale) ==
+               std::optional<std::size_t>(static_cast<std::size_t>(page - 1));
+    }
 
     // Waits for the page, saying which it waited for; the shot that shows it.
     sf::Image waitForPage(XSession& screen, unsigned long window, int page) {
@@ -75,15 +93,23 @@ class Newcomer : public ZymoraBinary {
             .has_value();
     }
 
-    // Waits until the score moves on, as it does only while the world runs.
+    // Waits until the score moves on from a first shot with nothing over the field: it counts
+    // only while the world runs. Both shots without the guide, whose veil lifting would change
+    // the score's pixels as well.
     bool scoreMoves(XSession& screen, unsigned long window) {
-        sf::Image previous = screen.capture(window);
+        const sf::IntRect score = scoreCornerIn({0, 0, 1366, 768});
+        std::optional<sf::Image> first;
         return waitForLookOn(screen, window,
                              [&](const sf::Image& s) {
-                                 const bool moved = s.getSize() == previous.getSize() &&
-                                                    differing(s, previous, scoreCorner()) > 0;
-                                 previous = s;
-                                 return moved;
+                                 if (pageShown(s) != 0) {
+                                     return false;
+                                 }
+                                 if (!first) {
+                                     first = s;
+                                     return false;
+                                 }
+                                 return s.getSize() == first->getSize() &&
+                                        differing(s, *first, score) > 0;
                              })
             .has_value();
     }
@@ -108,12 +134,13 @@ TEST_F(Newcomer, TheFirstStartTeachesTheGameOverAStillWorldAndLaterStartsPlayAtO
     shot.saveToFile(screenshotPath("guide-page-1-1366x768"));
     sf::sleep(sf::seconds(1)); // not a wait: the span over which nothing may change
     const sf::Image aSecondLater = screen.capture(*window);
-    EXPECT_EQ(differing(shot, aSecondLater, scoreCorner()), 0) << "the score moved";
-    EXPECT_EQ(differing(shot, aSecondLater, atpCorner()), 0) << "the ATP moved";
+    const sf::IntRect wholeField(0, 0, 1366, 768);
+    EXPECT_EQ(differing(shot, aSecondLater, scoreCornerIn(wholeField)), 0) << "the score moved";
+    EXPECT_EQ(differing(shot, aSecondLater, atpCornerIn(wholeField)), 0) << "the ATP moved";
 
     // Each left click shows the next page; the last one closes the guide and play goes on.
     for (int page = 2; page <= guidePageCount; ++page) {
-        screen.pointTo(*window, 683, 400);
+        ASSERT_TRUE(screen.pointTo(*window, 683, 400));
         screen.click(1);
         waitForPage(screen, *window, page)
             .saveToFile(screenshotPath("guide-page-" + std::to_string(page) + "-1366x768"));
@@ -133,11 +160,13 @@ TEST_F(Newcomer, TheFirstStartTeachesTheGameOverAStillWorldAndLaterStartsPlayAtO
     EXPECT_EQ(pageShown(screen.capture(*window)), 0) << "the guide showed again";
 
     // The "?" button brings the guide back at its first page, and the world stands still again.
-    screen.pointTo(*window, 72, 24);
+    const sf::Vector2i guideButton = cornerButtonMiddle(wholeField, 1);
+    ASSERT_TRUE(screen.pointTo(*window, guideButton.x, guideButton.y));
     screen.click(1);
     shot = waitForPage(screen, *window, 1);
     sf::sleep(sf::seconds(1)); // not a wait: the span over which nothing may change
-    EXPECT_EQ(differing(shot, screen.capture(*window), scoreCorner()), 0) << "the score moved";
+    EXPECT_EQ(differing(shot, screen.capture(*window), scoreCornerIn(wholeField)), 0)
+        << "the score moved";
     screen.click(1); // the same button closes it
     EXPECT_TRUE(scoreMoves(screen, *window)) << "waited for the score to move on";
 
@@ -158,11 +187,14 @@ TEST_F(Newcomer, EveryPageReadsOnTheSmallestWindowTheFieldIsFittedInto) {
     ASSERT_TRUE(window.has_value()) << readFile(errors.path);
     for (int page = 1; page <= guidePageCount; ++page) {
         if (page > 1) {
-            screen.pointTo(*window, 569, 320);
+            ASSERT_TRUE(screen.pointTo(*window, 569, 320));
             screen.click(1);
         }
         const sf::Image shot = waitForPage(screen, *window, page);
         EXPECT_EQ(shot.getSize(), sf::Vector2u(1138, 640));
+        EXPECT_TRUE(firstLineReads(shot, page))
+            << "page " << page << "'s first line does not read: \"" << guidePages[page - 1].lines[0]
+            << "\"";
         shot.saveToFile(screenshotPath("guide-page-" + std::to_string(page) + "-1138x640"));
     }
     screen.click(1);

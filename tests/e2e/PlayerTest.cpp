@@ -1,16 +1,14 @@
-// The real binary played as a player plays it: the pointer and the buttons through the X server,
-// and every check read off screenshots of the window.
+// The real binary played as a player plays it, on the known field: the pointer and the buttons
+// through the X server, and every check read off screenshots of the window.
 #include "support/BinaryFixture.hpp"
 #include "support/ScreenReading.hpp"
 
 #include <SFML/System/Clock.hpp>
 
 #include <cmath>
-#include <ctime>
 
 namespace {
 
-constexpr int cellHeight = 73;
 constexpr int left = 1, right = 3;
 
 class Player : public ZymoraBinary {
@@ -43,16 +41,10 @@ class Player : public ZymoraBinary {
 
     static sf::Vector2i middleOf(sf::Vector2i corner) { return corner + sf::Vector2i(34, 36); }
 
-    // 200 px across from the cell's middle, towards the middle of the field.
-    static sf::Vector2i destinationFor(sf::Vector2i corner) {
-        const int across = middleOf(corner).x < 683 ? 200 : -200;
-        return middleOf(corner) + sf::Vector2i(across, 0);
-    }
-
-    // Where the price of a move to the point shows: over the boss's white eyes it would not read.
-    static bool priceReadableAt(sf::Vector2i point) {
-        const sf::IntRect boss(547, 218, 296, 310), price(point.x + 15, point.y, 60, 14);
-        return !boss.intersects(price);
+    // The price beside the pointer at point, when one shows there.
+    std::optional<int> priceAt(const sf::Image& shot, sf::Vector2i point) {
+        return readNumber(shot, font, 10, "cost ", sf::Vector2f(point + sf::Vector2i(15, 0)), 0,
+                          400);
     }
 
     // The pointer is in place before the click leaves: the X server queues the motion and the
@@ -64,7 +56,7 @@ class Player : public ZymoraBinary {
 
     // Waits until the screen shows what holds, saying what it waited for when it does not.
     template <typename Holds>
-    sf::Image waitUntil(const char* what, Holds holds, const std::string& screenshotName = "",
+    sf::Image waitToSee(const char* what, Holds holds, const std::string& screenshotName = "",
                         double seconds = 10) {
         const std::optional<sf::Image> shot = waitForLook(window, holds, seconds);
         if (!shot) {
@@ -77,33 +69,6 @@ class Player : public ZymoraBinary {
         return *shot;
     }
 
-    // Starts games until the first cell, which stands at random, is wholly on the field and clear
-    // of the texts at the top and the bottom; its corner.
-    std::optional<sf::Vector2i> startWithACellInView() {
-        for (int attempt = 0; attempt < 8; ++attempt) {
-            const std::optional<unsigned long> opened = startGame(game, ZYMORA_ROOT, errors.path);
-            if (!opened) {
-                return std::nullopt;
-            }
-            window = *opened;
-            if (waitForField(window, "player-start") < 0.5) {
-                return std::nullopt;
-            }
-            const Sighting cell = findImage(look(), cellImage);
-            if (cell.share > 0.8 && cell.corner.y > 40 && cell.corner.y + cellHeight < 700 &&
-                priceReadableAt(destinationFor(cell.corner))) {
-                return cell.corner;
-            }
-            x.requestClose(window);
-            game->waitForExit(5.0);
-            // The next game is seeded from the clock's second: wait for a new one.
-            for (const std::time_t seeded = std::time(nullptr); std::time(nullptr) == seeded;) {
-                sf::sleep(sf::milliseconds(20));
-            }
-        }
-        return std::nullopt;
-    }
-
     sf::Image cellImage, selectedImage, menuImage, gameOverImage;
     sf::Font font;
     const ScratchFile errors{"stderr"};
@@ -112,36 +77,41 @@ class Player : public ZymoraBinary {
 };
 
 TEST_F(Player, SelectsSendsOpensTheMenuRunsOutOfAtpAndStartsAgain) {
-    const std::optional<sf::Vector2i> start = startWithACellInView();
-    ASSERT_TRUE(start.has_value()) << "the first cell never stood in view";
-    const sf::Vector2i corner = *start;
+    const std::optional<unsigned long> opened = startGame(game, ZYMORA_ROOT, errors.path);
+    ASSERT_TRUE(opened.has_value()) << readFile(errors.path);
+    window = *opened;
+    ASSERT_GE(waitForField(window, "player-start"), 0.8);
+    // The known field's first cell, with nothing in its way 200 px to the right.
+    const sf::Vector2i corner = knownField::cellCorner;
+    ASSERT_GT(opaqueShare(look(), cellImage, corner), 0.8)
+        << "the first cell does not stand where the seed puts it";
 
     // A left click inside the cell selects it: the highlighted look.
     clickAt(middleOf(corner), left);
-    sf::Image shot = waitUntil(
+    sf::Image shot = waitToSee(
         "the selected look",
         [&](const sf::Image& s) { return opaqueShare(s, selectedImage, corner) > 0.8; },
         "player-selected");
     EXPECT_LT(opaqueShare(shot, cellImage, corner), 0.5);
+    // Selecting prices nothing: no price beside the pointer, which has not moved since.
+    EXPECT_EQ(priceAt(shot, middleOf(corner)), std::nullopt);
 
     // The price of a move follows the pointer: a fifth of the distance from the cell's corner.
-    const sf::Vector2i destination = destinationFor(corner);
-    const int across = destination.x - middleOf(corner).x;
+    const int across = 200;
+    const sf::Vector2i destination = middleOf(corner) + sf::Vector2i(across, 0);
     const float dx = static_cast<float>(destination.x - corner.x);
     const float dy = static_cast<float>(destination.y - corner.y);
     const double price =
         static_cast<double>(static_cast<float>(std::sqrt(static_cast<double>(dy * dy + dx * dx)))) /
         5.0;
-    const sf::Vector2i priceCorner = destination + sf::Vector2i(15, 0);
-    EXPECT_EQ(readNumber(shot, font, 10, "cost ", sf::Vector2f(priceCorner), 0, 400), std::nullopt);
-    x.pointTo(window, destination.x, destination.y);
-    shot = waitUntil(
+    ASSERT_TRUE(x.pointTo(window, destination.x, destination.y));
+    shot = waitToSee(
         "the price beside the pointer",
         [&](const sf::Image& s) {
-            return readNumber(s, font, 10, "cost ", sf::Vector2f(priceCorner), 0, 400) ==
-                   std::optional<int>(static_cast<int>(price));
+            return priceAt(s, destination) == std::optional<int>(static_cast<int>(price));
         },
         "player-price");
+    EXPECT_EQ(priceAt(shot, middleOf(corner)), std::nullopt) << "the price stayed behind";
 
     // The second click sends it for that price; it travels and arrives deselected.
     // The one cell costs 1 ATP a second from the moment the ATP is seen: timed from before the
@@ -150,7 +120,7 @@ TEST_F(Player, SelectsSendsOpensTheMenuRunsOutOfAtpAndStartsAgain) {
     const std::optional<int> before = atp(look());
     ASSERT_TRUE(before.has_value());
     x.click(left);
-    shot = waitUntil(
+    shot = waitToSee(
         "the price paid",
         [&](const sf::Image& s) {
             const std::optional<int> now = atp(s);
@@ -170,13 +140,13 @@ TEST_F(Player, SelectsSendsOpensTheMenuRunsOutOfAtpAndStartsAgain) {
     // stops on the first step that reaches its target, so long frames carry it further past: seen
     // at or past its target, it is at rest; seen short of it, it is still on its way.
     constexpr int overshootPx = 50;
-    const int way = across < 0 ? -1 : 1;
+    const int way = 1;
     // Looked for only along its way, a band of rows around its own: on a loaded machine a search
     // of the whole field takes seconds of the world's time, and the upkeep runs meanwhile.
     const sf::IntRect alongItsWay(std::min(corner.x, corner.x + across) - overshootPx - 10,
                                   corner.y - 20, std::abs(across) + 2 * overshootPx + 20, 41);
     Sighting arrived;
-    waitUntil(
+    waitToSee(
         "the cell at rest at its destination",
         [&](const sf::Image& s) {
             arrived = findImage(s, cellImage, alongItsWay);
@@ -226,17 +196,21 @@ TEST_F(Player, SelectsSendsOpensTheMenuRunsOutOfAtpAndStartsAgain) {
         }
         menuSeen = true;
         clickAt({cell.x + 50, cell.y + 18}, left); // the divide entry
-        waitUntil("the menu closed", [&](const sf::Image& s) { return !menuShown(s); });
+        waitToSee("the menu closed", [&](const sf::Image& s) { return !menuShown(s); });
     }
     EXPECT_TRUE(menuSeen) << menusMissed << " right clicks at " << cell.x << ',' << cell.y
                           << " showed no menu (build/*/screenshots/player-no-menu.png)";
     ASSERT_TRUE(lost) << "ATP never ran out";
 
-    // The score is the play-through's result: behind the game-over image it stands still.
+    // The score is the play-through's result: behind the game-over image it stands still, while
+    // the world runs on there, the cells' upkeep taking the ATP down second by second.
+    const sf::IntRect wholeField(0, 0, 1366, 768);
     const sf::Image lostShot = look("player-game-over");
-    sf::sleep(sf::seconds(1)); // not a wait: the span over which the score may not change
-    const sf::Image aSecondLater = look();
-    const sf::IntRect scoreCorner(1250, 10, 116, 30);
+    const sf::Image aSecondLater =
+        waitToSee("frames drawn behind the game-over image", [&](const sf::Image& s) {
+            return !sameIn(s, lostShot, atpCornerIn(wholeField));
+        });
+    const sf::IntRect scoreCorner = scoreCornerIn(wholeField);
     // White text under the game-over veil, which is thin at the edges but tinted.
     const auto white = [](const sf::Color& c) { return c.r > 120 && c.g > 120 && c.b > 120; };
     EXPECT_GT(countIn(lostShot, scoreCorner, white), 20) << "no score at the top right";
@@ -255,15 +229,19 @@ TEST_F(Player, SelectsSendsOpensTheMenuRunsOutOfAtpAndStartsAgain) {
     clickAt({683, 400}, right);
     const std::optional<unsigned long> fresh = x.waitForNewWindow("Zymora", windowsBefore, 20);
     ASSERT_TRUE(fresh.has_value()) << readFile(errors.path);
+    const sf::Clock sinceFresh;
     const std::vector<unsigned long> now = x.windowsTitled("Zymora");
     EXPECT_EQ(std::count(now.begin(), now.end(), window), 0) << "the lost window is gone";
     window = *fresh;
     ASSERT_GE(waitForField(window, "player-restarted"), 0.5);
     shot = look();
     EXPECT_FALSE(showsGameOver(shot));
+    // The same seed, the same field: every play-through of the run starts from it.
+    EXPECT_GT(opaqueShare(shot, cellImage, corner), 0.8) << "a different field";
+    // 100 ATP, less the one cell's upkeep of the seconds since the window opened.
     const std::optional<int> freshAtp = atp(shot);
     ASSERT_TRUE(freshAtp.has_value());
-    EXPECT_GE(*freshAtp, 97);
+    EXPECT_GE(*freshAtp, 99 - static_cast<int>(sinceFresh.getElapsedTime().asSeconds()));
     EXPECT_LE(*freshAtp, 100);
 
     x.requestClose(window);

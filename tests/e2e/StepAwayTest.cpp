@@ -67,29 +67,19 @@ void StepAway::minimiseAndComeBack(WindowManager manager) {
     ASSERT_TRUE(waitForLookOn(screen, window, [&](const sf::Image& s) {
         return !pauseVeilShows(s) && differing(s, *playing) > 0;
     })) << "waited for a frame that differs from the first: the score at least moves on";
-    const std::optional<sf::IntRect> cell = bodyBoxOf(*playing, {0, 0, 1366, 768}, cellGreen);
-    ASSERT_TRUE(cell.has_value()) << "no cell in sight";
+    const sf::IntRect wholeField(0, 0, 1366, 768);
+    const std::optional<sf::IntRect> cell =
+        cellBodyAt(*playing, wholeField, knownField::cellCorner);
+    ASSERT_TRUE(cell.has_value()) << "no cell where the seed puts it";
 
     screen.minimize(window);
-    const auto hidden = [&] {
-        for (const sf::Clock waited; waited.getElapsedTime() < sf::seconds(5);) {
-            if (screen.minimised(window)) {
-                return true;
-            }
-            sf::sleep(sf::milliseconds(20));
-        }
-        return false;
-    };
-    ASSERT_TRUE(hidden()) << "waited for the window to be minimised";
+    ASSERT_TRUE(waitUntil("the window minimised", 5, [&] { return screen.minimised(window); }));
     // Away long enough for the game to pause: it rests, drawing next to nothing.
     ASSERT_TRUE(game->waitUntilResting(10)) << "waited for the game to pause and rest";
     screen.activate(window);
     // The window manager has given the window the focus back: what follows is the player's.
-    for (const sf::Clock waited;
-         screen.focusedWindow() != window && waited.getElapsedTime() < sf::seconds(10);) {
-        sf::sleep(sf::milliseconds(20));
-    }
-    ASSERT_EQ(screen.focusedWindow(), window) << "waited for the window to have the focus";
+    ASSERT_TRUE(waitUntil("the window to have the focus", 10,
+                          [&] { return screen.focusedWindow() == window; }));
     const std::optional<sf::Image> back = waitForLookOn(screen, window, pauseVeilShows);
     ASSERT_TRUE(back.has_value()) << "waited for the pause veil once the window was back";
     back->saveToFile(screenshotPath(std::string("step-away-paused-") + nameOf(manager)));
@@ -99,9 +89,9 @@ void StepAway::minimiseAndComeBack(WindowManager manager) {
     EXPECT_EQ(differing(screen.capture(window), *back), 0) << "the world moved on while paused";
 
     // The click that resumes lands on the cell, and neither selects it nor orders it.
-    const sf::Vector2i onCell = clickPointOn(*cell, {0, 0, 1366, 768});
+    const sf::Vector2i onCell = knownField::cellMiddle();
     const sf::IntRect around(cell->left - 4, cell->top - 4, cell->width + 8, cell->height + 8);
-    screen.pointTo(window, onCell.x, onCell.y);
+    ASSERT_TRUE(screen.pointTo(window, onCell.x, onCell.y));
     screen.click(1);
     const std::optional<sf::Image> resumed = waitForLookOn(screen, window, [&](const sf::Image& s) {
         return !pauseVeilShows(s) && differing(s, *back) > 0;
@@ -172,18 +162,8 @@ TEST_F(StepAway, TheRealGameKilledAsItKeepsItsScoreLeavesTheOldOrTheNewWhole) {
         } else {
             sf::sleep(sf::microseconds(microseconds(random)));
             kill(game->pid(), SIGKILL);
-            game->waitForExit(5.0);
-            // The X server lets go of a killed client's window once it sees the connection gone.
-            // Until then the next game, given the same client slot, may get the same window id,
-            // which would pass for a window that was there before.
-            const auto gone = [&] {
-                const std::vector<unsigned long> left = x.windowsTitled("Zymora");
-                return std::find(left.begin(), left.end(), *window) == left.end();
-            };
-            for (const sf::Clock waited; !gone() && waited.getElapsedTime() < sf::seconds(10);) {
-                sf::sleep(sf::milliseconds(20));
-            }
-            ASSERT_TRUE(gone()) << "round " << round << ": the killed game's window stayed";
+            ASSERT_TRUE(waitUntil("the killed game to end", 5, [&] { return !game->running(); }))
+                << "round " << round;
         }
         const std::string text = readFile(kept);
         ASSERT_FALSE(text.empty()) << "round " << round << ": the kept score is gone";

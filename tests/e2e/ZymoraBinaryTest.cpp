@@ -5,8 +5,10 @@
 
 #include <SFML/System/Clock.hpp>
 
+#include <cstdlib>
 #include <iostream>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 namespace {
 
@@ -31,27 +33,16 @@ TEST_F(ZymoraBinary, ShowsTheBossWithItsFullLifeBar) {
     ASSERT_GE(waitForField(*window, "boss"), 0.5);
     const sf::Image shot = x.capture(*window);
 
-    // The first cell stands at random and may lie over the boss and its bar: what it covers,
-    // its label and edges included, is left out.
-    const std::optional<sf::IntRect> cellBox = boxOf(shot, {0, 0, 1366, 768}, cellGreen);
-    const auto underTheCell = [&](unsigned x, unsigned y) {
-        return cellBox && sf::IntRect(cellBox->left - 4, cellBox->top - 4, cellBox->width + 8,
-                                      cellBox->height + 8)
-                              .contains(static_cast<int>(x), static_cast<int>(y));
-    };
-
+    // On the known field nothing covers the boss but its bar.
     // The bar: 100 red pixels inside the frame at (643, 444), 2 px in from its left edge.
     const sf::Color red(255, 0, 0);
     const unsigned barRow = 444 + 7;
     EXPECT_NE(shot.getPixel(643 + 1, barRow), red);
-    int redPixels = 0, seen = 0;
+    int redPixels = 0;
     for (unsigned x = 645; x < 745; ++x) {
-        if (!underTheCell(x, barRow)) {
-            ++seen;
-            redPixels += shot.getPixel(x, barRow) == red ? 1 : 0;
-        }
+        redPixels += shot.getPixel(x, barRow) == red ? 1 : 0;
     }
-    EXPECT_EQ(redPixels, seen);
+    EXPECT_EQ(redPixels, 100);
     EXPECT_NE(shot.getPixel(745, barRow), red);
 
     // The boss itself at (547, 218): opaque pixels of its image show unchanged.
@@ -61,7 +52,7 @@ TEST_F(ZymoraBinary, ShowsTheBossWithItsFullLifeBar) {
     int opaque = 0;
     for (unsigned y = 0; y < boss.getSize().y; y += 7) {
         for (unsigned x = 0; x < boss.getSize().x; x += 7) {
-            if (boss.getPixel(x, y).a == 255 && !underTheCell(547 + x, 218 + y)) {
+            if (boss.getPixel(x, y).a == 255) {
                 ++opaque;
                 same += shot.getPixel(547 + x, 218 + y) == boss.getPixel(x, y) ? 1 : 0;
             }
@@ -73,6 +64,78 @@ TEST_F(ZymoraBinary, ShowsTheBossWithItsFullLifeBar) {
 
     x.requestClose(*window);
     EXPECT_EQ(game->waitForExit(2.0), std::optional<int>(0));
+}
+
+// A first start shows the guide over a world that stands still at its first frame: the picture is
+// the field the seed gives, and stays as it is.
+TEST_F(ZymoraBinary, TheSameSeedShowsTheSameFirstPictureToThePixel) {
+    std::vector<sf::Image> shots;
+    for (const char* seed : {"42", "42", "43"}) {
+        const ScratchFolder config("config");
+        const ScratchFile errors("stderr");
+        std::optional<GameProcess> game;
+        const std::optional<unsigned long> window =
+            startGame(game, ZYMORA_ROOT, errors.path, {{"XDG_CONFIG_HOME", config.path}},
+                      ZYMORA_BINARY, {"--seed", seed});
+        ASSERT_TRUE(window.has_value()) << readFile(errors.path);
+        // Shown twice alike: the still picture, drawn again now and then, and nothing moving.
+        sf::Image last = x.capture(*window);
+        ASSERT_TRUE(waitUntil("the same picture twice", 10, [&] {
+            const sf::Image now = x.capture(*window);
+            const bool still = now.getSize() == sf::Vector2u(1366, 768) &&
+                               sameIn(now, last, {0, 0, 1366, 768}) && fieldIn(now).has_value();
+            last = now;
+            return still;
+        }));
+        shots.push_back(last);
+        x.requestClose(*window);
+        EXPECT_EQ(game->waitForExit(5.0), std::optional<int>(0)) << readFile(errors.path);
+    }
+    shots[0].saveToFile(screenshotPath("seed-42"));
+    EXPECT_TRUE(sameIn(shots[0], shots[1], {0, 0, 1366, 768})) << "seed 42 showed two pictures";
+    EXPECT_FALSE(sameIn(shots[0], shots[2], {0, 0, 1366, 768})) << "seeds 42 and 43 look alike";
+}
+
+// Runs the binary with arguments and its output kept; its exit status, or -1 past 10 s.
+int runAlone(const std::string& arguments, const std::string& output, const std::string& errors) {
+    const int status = std::system(
+        ("timeout 10 '" ZYMORA_BINARY "' " + arguments + " > '" + output + "' 2> '" + errors + "'")
+            .c_str());
+    return WIFEXITED(status) && WEXITSTATUS(status) != 124 ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(ZymoraBinary, AnswersHelpAndVersionAndRefusesAWrongCommandLineBeforeAnythingStarts) {
+    const ScratchFile output("stdout"), errors("stderr");
+    const struct {
+        const char* arguments;
+        int status;
+        const char* outputStarts;
+        const char* errorsStart;
+    } cases[] = {
+        {"--help", 0, "Usage: zymora [OPTION]...\n", ""},
+        {"--seed 42 -h", 0, "Usage: zymora [OPTION]...\n", ""},
+        {"--version", 0, "zymora " ZYMORA_VERSION "\n", ""},
+        {"--bogus", 2, "", "zymora: unrecognised option '--bogus'\nUsage: zymora [OPTION]...\n"},
+        {"--seed x", 2, "",
+         "zymora: 'x' is not a seed: a whole number from 0 to 4294967295\nUsage: zymora"},
+        {"--seed", 2, "", "zymora: option '--seed' needs a number\nUsage: zymora"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(runAlone(c.arguments, output.path, errors.path), c.status) << c.arguments;
+        if (*c.outputStarts) {
+            EXPECT_EQ(readFile(output.path).rfind(c.outputStarts, 0), 0u)
+                << c.arguments << ": " << readFile(output.path);
+        } else {
+            EXPECT_EQ(readFile(output.path), "") << c.arguments;
+        }
+        if (*c.errorsStart) {
+            EXPECT_EQ(readFile(errors.path).rfind(c.errorsStart, 0), 0u)
+                << c.arguments << ": " << readFile(errors.path);
+        } else {
+            EXPECT_EQ(readFile(errors.path), "") << c.arguments;
+        }
+        EXPECT_TRUE(x.windowsTitled("Zymora").empty()) << c.arguments << ": a window opened";
+    }
 }
 
 TEST_F(ZymoraBinary, RunsSilentAndCoolWithoutAnAudioDevice) {

@@ -5,6 +5,8 @@
 #include "support/Desktop.hpp"
 #include "support/Files.hpp"
 #include "support/GameProcess.hpp"
+#include "support/KnownField.hpp"
+#include "support/Waiting.hpp"
 #include "support/XSession.hpp"
 
 #include <SFML/System/Clock.hpp>
@@ -65,30 +67,45 @@ class ZymoraBinary : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(x.connected()) << "no X display: run under xvfb-run"; }
 
-    // Starts the game (or what starts it) and waits for its window: the "Zymora" window that was
-    // not there before.
+    // Starts the game (or what starts it) on the known field, unless arguments say otherwise, and
+    // waits for its window. A game ended just before may leave its window a moment, and the new
+    // one may be given its id: the old one must go first.
     std::optional<unsigned long>
     startGame(std::optional<GameProcess>& game, const std::string& folder,
               const std::string& errors,
               const std::map<std::string, std::optional<std::string>>& environment = {},
-              const std::string& binary = ZYMORA_BINARY) {
-        const std::vector<unsigned long> before = x.windowsTitled("Zymora");
-        game.emplace(binary, folder, errors, environment);
-        return x.waitForNewWindow("Zymora", before, windowWaitSeconds);
+              const std::string& binary = ZYMORA_BINARY,
+              const std::vector<std::string>& arguments = {knownField::seedOption}) {
+        return startOn(x, game, folder, errors, environment, binary, arguments);
     }
 
-    // Starts the game on a desktop of the test's own, with environment besides its display, and
-    // waits for its window there.
+    // The same on a desktop of the test's own, with environment besides its display.
     static std::optional<unsigned long>
     startGameOn(const Desktop& desktop, XSession& screen, std::optional<GameProcess>& game,
                 const std::string& errors,
                 std::map<std::string, std::optional<std::string>> environment = {}) {
-        const std::vector<unsigned long> before = screen.windowsTitled("Zymora");
         for (const auto& [name, value] : desktop.environment()) {
             environment[name] = value;
         }
-        game.emplace(ZYMORA_BINARY, ZYMORA_ROOT, errors, environment);
-        return screen.waitForNewWindow("Zymora", before, windowWaitSeconds);
+        return startOn(screen, game, ZYMORA_ROOT, errors, environment, ZYMORA_BINARY,
+                       {knownField::seedOption});
+    }
+
+    static std::optional<unsigned long>
+    startOn(XSession& screen, std::optional<GameProcess>& game, const std::string& folder,
+            const std::string& errors,
+            const std::map<std::string, std::optional<std::string>>& environment,
+            const std::string& binary, const std::vector<std::string>& arguments) {
+        game.reset(); // one that still runs is killed, and its window goes
+        const ::testing::AssertionResult gone = waitUntil("the last game's window to go", 10, [&] {
+            return screen.windowsTitled("Zymora").empty();
+        });
+        if (!gone) {
+            ADD_FAILURE() << gone.message();
+            return std::nullopt;
+        }
+        game.emplace(binary, folder, errors, environment, arguments);
+        return screen.waitForNewWindow("Zymora", {}, windowWaitSeconds);
     }
 
     // Waits until the window shows the field, which the game draws only once its set-up is
@@ -97,17 +114,14 @@ class ZymoraBinary : public ::testing::Test {
         sf::Image background;
         EXPECT_TRUE(background.loadFromFile(std::string(ZYMORA_ROOT) + "/img/bg.png"));
         double share = 0;
-        for (int attempt = 0; attempt < 100 && share < 0.8; ++attempt) {
-            const sf::Image shot = x.capture(window);
-            if (shot.getSize() != background.getSize()) {
-                return 0;
-            }
-            share = shareMatching(shot, background);
-            if (share < 0.8) {
-                sf::sleep(sf::milliseconds(100));
-            } else {
-                shot.saveToFile(screenshotPath(screenshotName));
-            }
+        sf::Image shot;
+        const bool shown = waitUntil("the field", 10, [&] {
+            shot = x.capture(window);
+            share = shot.getSize() == background.getSize() ? shareMatching(shot, background) : 0;
+            return share >= 0.8;
+        });
+        if (shown) {
+            shot.saveToFile(screenshotPath(screenshotName));
         }
         return share;
     }
@@ -131,16 +145,14 @@ class ZymoraBinary : public ::testing::Test {
     static std::optional<sf::Image> waitForLookOn(XSession& session, unsigned long window,
                                                   Holds holds, double seconds = 10,
                                                   std::optional<sf::IntRect> area = std::nullopt) {
-        for (const sf::Clock waited;;) {
-            sf::Image shot = area ? session.capture(window, *area) : session.capture(window);
-            if (holds(shot)) {
-                return shot;
-            }
-            if (waited.getElapsedTime().asSeconds() > seconds) {
-                return std::nullopt;
-            }
-            sf::sleep(sf::milliseconds(20));
+        sf::Image shot;
+        if (waitUntil("a look", seconds, [&] {
+                shot = area ? session.capture(window, *area) : session.capture(window);
+                return holds(shot);
+            })) {
+            return shot;
         }
+        return std::nullopt;
     }
 
     XSession x;

@@ -6,6 +6,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -96,9 +97,19 @@ bool Desktop::startXvfb(unsigned width, unsigned height) {
     xvfb.keepOpen = ready[1];
     server = launch(xvfb);
     close(ready[1]);
+    // Read with a bound: an Xvfb that never comes up must not hold the test for good.
     std::string number;
-    for (char c = 0; read(ready[0], &c, 1) == 1 && c != '\n';) {
-        number += c;
+    const auto deadline = Clock::now() + std::chrono::seconds(20);
+    for (char c = 0; Clock::now() < deadline;) {
+        pollfd waiting{ready[0], POLLIN, 0};
+        if (poll(&waiting, 1, 100) == 1 && read(ready[0], &c, 1) == 1) {
+            if (c == '\n') {
+                break;
+            }
+            number += c;
+        } else if (waiting.revents & (POLLHUP | POLLERR)) {
+            break; // it went without saying
+        }
     }
     close(ready[0]);
     name = number.empty() ? "" : ":" + number;

@@ -16,8 +16,11 @@
 
 GameProcess::GameProcess(const std::string& binary, const std::string& workingDirectory,
                          const std::string& stderrFile,
-                         const std::map<std::string, std::optional<std::string>>& environment) {
-    ChildProgram game({binary}, environment);
+                         const std::map<std::string, std::optional<std::string>>& environment,
+                         const std::vector<std::string>& arguments) {
+    std::vector<std::string> command{binary};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    ChildProgram game(command, environment);
     game.workingDirectory = workingDirectory;
     game.errorFile = stderrFile;
     // The game opens a GL context, and Mesa leaks a few bytes at unload: a sanitizer build of the

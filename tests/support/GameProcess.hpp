@@ -5,15 +5,18 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The real game binary as a child process, started in a folder of the test's choosing with its
 // stderr kept in a file. It dies with the test.
 class GameProcess {
   public:
-    // environment: variables to set (a value) or to remove (no value) for the child.
+    // environment: variables to set (a value) or to remove (no value) for the child; arguments:
+    // those after the binary's name.
     GameProcess(const std::string& binary, const std::string& workingDirectory,
                 const std::string& stderrFile,
-                const std::map<std::string, std::optional<std::string>>& environment = {});
+                const std::map<std::string, std::optional<std::string>>& environment = {},
+                const std::vector<std::string>& arguments = {});
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;
     ~GameProcess(); // kills a child that is still running

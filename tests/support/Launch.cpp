@@ -6,6 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 std::vector<std::string> environmentFor(const ChildProgram& program) {
     std::vector<std::string> variables;
@@ -73,14 +76,29 @@ pid_t launch(const ChildProgram& program) {
     return child;
 }
 
+std::optional<int> waitForLaunched(pid_t child, double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (;;) {
+        int status = 0;
+        const pid_t done = waitpid(child, &status, WNOHANG);
+        if (done == child) {
+            return status;
+        }
+        if (done < 0 || std::chrono::steady_clock::now() >= deadline) {
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
 void stopLaunched(pid_t child) {
     if (child <= 0) {
         return;
     }
-    if (getpgid(child) == child) {
-        kill(-child, SIGTERM);
-    } else {
-        kill(child, SIGTERM);
+    const bool group = getpgid(child) == child;
+    kill(group ? -child : child, SIGTERM);
+    if (!waitForLaunched(child, 5.0)) {
+        kill(group ? -child : child, SIGKILL);
+        waitForLaunched(child, 5.0);
     }
-    waitpid(child, nullptr, 0);
 }

@@ -31,5 +31,9 @@ struct ChildProgram {
 // makes only async-signal-safe calls until it execs.
 pid_t launch(const ChildProgram& program);
 
-// Ends a launched program (its whole group, if it leads one) with SIGTERM, and waits for it.
+// Waits up to seconds for a launched program to end; its wait status, or nothing if it still runs.
+std::optional<int> waitForLaunched(pid_t child, double seconds);
+
+// Ends a launched program (its whole group, if it leads one) with SIGTERM, and waits for it: a
+// few seconds, then SIGKILL, which nothing ignores.
 void stopLaunched(pid_t child);

@@ -1,5 +1,7 @@
 #include "support/ScreenReading.hpp"
 
+#include "ui/CornerButtons.hpp"
+
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/Graphics/Text.hpp>
 
@@ -269,15 +271,35 @@ sf::Vector2i onScreen(const sf::IntRect& field, sf::Vector2f p) {
             field.top + static_cast<int>(p.y * static_cast<float>(field.height) / fieldHeightPx)};
 }
 
-sf::Vector2i clickPointOn(const sf::IntRect& box, const sf::IntRect& field) {
-    const sf::Vector2i middle(box.left + box.width / 2, box.top + box.height / 2);
-    // The sound, guide and fullscreen buttons' squares, side by side from the field's corner.
-    const sf::Vector2i buttonsEnd = onScreen(field, {3 * 48, 48});
-    if (middle.x >= buttonsEnd.x || middle.y >= buttonsEnd.y) {
-        return middle;
+sf::IntRect onScreen(const sf::IntRect& field, const sf::FloatRect& area) {
+    const sf::Vector2i from = onScreen(field, {area.left, area.top});
+    return {from, onScreen(field, {area.left + area.width, area.top + area.height}) - from};
+}
+
+sf::IntRect scoreCornerIn(const sf::IntRect& field) {
+    return onScreen(field, sf::FloatRect(1250, 10, 116, 30));
+}
+
+sf::IntRect atpCornerIn(const sf::IntRect& field) {
+    return onScreen(field, sf::FloatRect(10, 730, 150, 30));
+}
+
+sf::Vector2i cornerButtonMiddle(const sf::IntRect& field, int index) {
+    const float side = static_cast<float>(cornerButtonSidePx);
+    return onScreen(field, {side * (static_cast<float>(index) + 0.5f), side / 2});
+}
+
+std::optional<sf::IntRect> cellBodyAt(const sf::Image& shot, const sf::IntRect& field,
+                                      sf::Vector2i corner) {
+    const sf::IntRect place =
+        onScreen(field, sf::FloatRect(static_cast<float>(corner.x), static_cast<float>(corner.y),
+                                      68.f, 73.f));
+    const std::optional<sf::IntRect> body = bodyBoxOf(shot, place, cellGreen);
+    // Most of the picture is the cell's body: a glimpse of green is not a cell.
+    if (!body || body->width * 2 < place.width || body->height * 2 < place.height) {
+        return std::nullopt;
     }
-    // A cell is taller than the buttons, so part of it always shows below them.
-    return {middle.x, (buttonsEnd.y + box.top + box.height) / 2};
+    return body;
 }
 
 std::optional<std::size_t> bestText(const sf::Image& shot, const sf::Font& font,
@@ -327,6 +349,25 @@ bool pauseVeilShowsIn(const sf::Image& shot, const sf::IntRect& field) {
 std::optional<sf::IntRect> bossBoxIn(const sf::Image& shot, const sf::IntRect& field) {
     const sf::Vector2i corner = onScreen(field, {547, 218});
     return boxOf(shot, {corner, onScreen(field, {547 + 296, 218 + 310}) - corner}, bossRed);
+}
+
+::testing::AssertionResult bossKeepsItsShape(const sf::Image& shot, const sf::IntRect& field,
+                                             const sf::Image& boss) {
+    const std::optional<sf::IntRect> image =
+        boxOf(boss, {0, 0, static_cast<int>(boss.getSize().x), static_cast<int>(boss.getSize().y)},
+              bossRed);
+    const std::optional<sf::IntRect> shown = bossBoxIn(shot, field);
+    if (!image || !shown) {
+        return ::testing::AssertionFailure() << "no boss in sight";
+    }
+    const double imageShape = static_cast<double>(image->width) / image->height;
+    const double shownShape = static_cast<double>(shown->width) / shown->height;
+    if (std::abs(shownShape / imageShape - 1.0) > 0.02) {
+        return ::testing::AssertionFailure()
+               << "the boss shows " << shown->width << 'x' << shown->height << ", its image "
+               << image->width << 'x' << image->height;
+    }
+    return ::testing::AssertionSuccess();
 }
 
 std::optional<int> readNumber(const sf::Image& shot, const sf::Font& font, unsigned characterSize,

@@ -7,6 +7,7 @@
 #include <SFML/System/Vector2.hpp>
 
 #include <SFML/Graphics/Rect.hpp>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <optional>
@@ -58,10 +59,22 @@ bool fitted(const sf::Image& shot);
 // The field's point p as it shows in a capture where the field stands at field.
 sf::Vector2i onScreen(const sf::IntRect& field, sf::Vector2f p);
 
-// Where a left click lands on the cell whose body shows in box, in a capture where the field
-// stands at field: its middle, unless that lies under the corner buttons, which take their clicks
-// first (the first cell may stand anywhere); then the middle of the cell's part below them.
-sf::Vector2i clickPointOn(const sf::IntRect& box, const sf::IntRect& field);
+// The area of the field's rectangle area as it shows where the field stands at field.
+sf::IntRect onScreen(const sf::IntRect& field, const sf::FloatRect& area);
+
+// Where the score shows, at the top right, and the ATP, at the bottom left, where the field stands
+// at field: room for six digits.
+sf::IntRect scoreCornerIn(const sf::IntRect& field);
+sf::IntRect atpCornerIn(const sf::IntRect& field);
+
+// The middle of the index-th button along the top (0 the sound, 1 the guide, 2 fullscreen), where
+// the field stands at field.
+sf::Vector2i cornerButtonMiddle(const sf::IntRect& field, int index);
+
+// The box of a cell's green body where its picture stands with its corner at corner in the field,
+// in a shot where the field stands at field; nothing when no cell shows there.
+std::optional<sf::IntRect> cellBodyAt(const sf::Image& shot, const sf::IntRect& field,
+                                      sf::Vector2i corner);
 
 // The size on screen of one of the field's pixels.
 inline float scaleOf(const sf::IntRect& field) {
@@ -71,6 +84,11 @@ inline float scaleOf(const sf::IntRect& field) {
 // The box of the boss's red (its body, and its life bar's) in a shot where the field stands at
 // field.
 std::optional<sf::IntRect> bossBoxIn(const sf::Image& shot, const sf::IntRect& field);
+
+// Whether the boss shows as wide for its height as in its image (boss), within 2 %: the field
+// keeps its shape however it is fitted. The answer says what it saw.
+::testing::AssertionResult bossKeepsItsShape(const sf::Image& shot, const sf::IntRect& field,
+                                             const sf::Image& boss);
 
 // Whether the pause veil shows in a shot of the field at its own size: its "Paused", bright in
 // the middle of the field.

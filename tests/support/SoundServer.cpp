@@ -34,9 +34,11 @@ SoundServer::SoundServer(double seconds) {
     while (!answering && std::chrono::steady_clock::now() < deadline) {
         const pid_t setDefault =
             launch(ChildProgram({"pactl", "set-default-sink", sinkName}, clientEnvironment()));
-        int status = 0;
-        waitpid(setDefault, &status, 0);
-        answering = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        const std::optional<int> status = waitForLaunched(setDefault, 5.0);
+        if (!status) {
+            stopLaunched(setDefault);
+        }
+        answering = status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
         if (!answering) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }

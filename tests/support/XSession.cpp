@@ -2,6 +2,8 @@
 
 #include "support/Desktop.hpp"
 
+#include <gtest/gtest.h>
+
 #include <X11/Xatom.h>
 #include <X11/Xauth.h>
 #include <X11/Xlib.h>
@@ -187,23 +189,27 @@ void XSession::requestClose(unsigned long window) {
                       {static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False)), CurrentTime});
 }
 
-void XSession::pointTo(unsigned long window, int x, int y) {
+bool XSession::pointTo(unsigned long window, int x, int y) {
     Display* d = asDisplay(display);
     // Warped here rather than through xdotool, whose parser takes a negative x for an option.
     // Xwayland may put the pointer back where its compositor has it (a window raised or focused
     // under it meanwhile): warped again until the server reports it where it was put.
+    int windowX = 0, windowY = 0;
     for (int attempt = 0; attempt < 50; ++attempt) {
         XWarpPointer(d, None, window, 0, 0, 0, 0, x, y);
         XSync(d, False);
         Window root = 0, child = 0;
-        int rootX = 0, rootY = 0, windowX = 0, windowY = 0;
+        int rootX = 0, rootY = 0;
         unsigned int buttons = 0;
         if (XQueryPointer(d, window, &root, &child, &rootX, &rootY, &windowX, &windowY, &buttons) &&
             windowX == x && windowY == y) {
-            return;
+            return true;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
+    ADD_FAILURE() << "the pointer never stood at " << x << ',' << y << " of window " << window
+                  << ": the server keeps it at " << windowX << ',' << windowY;
+    return false;
 }
 
 void XSession::click(int button) {
@@ -211,7 +217,7 @@ void XSession::click(int button) {
 }
 
 std::string XSession::xdotool() const {
-    std::string command = "xdotool";
+    std::string command = "timeout -k 2 10 xdotool";
     if (!authorityFile.empty()) {
         command = "XAUTHORITY='" + authorityFile + "' " + command;
     }

@@ -40,8 +40,9 @@ class XSession {
     // longer than what it waits for lasts.
     sf::Image capture(unsigned long window, sf::IntRect area);
     // Moves the pointer to a pixel relative to the window, which may lie outside it, and waits
-    // until the server has it there.
-    void pointTo(unsigned long window, int x, int y);
+    // until the server has it there. A test fails, saying where the pointer stayed, when the
+    // server does not put it there within a second; whether it did.
+    bool pointTo(unsigned long window, int x, int y);
     // Presses and releases a mouse button where the pointer is: 1 left, 3 right.
     void click(int button);
     // Presses and releases a key, named as xdotool names it ("F11", "Escape"), for the window that
@@ -64,7 +65,7 @@ class XSession {
     // The window that has the keyboard focus now (0 for none or the root).
     unsigned long focusedWindow();
 
-    // The command that runs xdotool on this session's display.
+    // The command that runs xdotool on this session's display, ended should it hang.
     std::string xdotool() const;
 
   private:

@@ -116,9 +116,11 @@ TEST(FullscreenTest, TheKeysAndTheButtonWorkInEveryStateAndAreNeverACommand) {
         EXPECT_TRUE(fittedTo(game, screenSize())) << c.what;
         game.handleEvent(leftPressAt(game, {120.f, 20.f}));
         EXPECT_TRUE(fittedTo(game, {1366, 768})) << c.what;
+        // Fullscreen again, and seen so, before Esc leaves it.
         game.handleEvent(keyPress(sf::Keyboard::F11));
+        ASSERT_TRUE(fittedTo(game, screenSize())) << c.what;
         game.handleEvent(keyPress(sf::Keyboard::Escape));
-        EXPECT_TRUE(fittedTo(game, {1366, 768})) << c.what;
+        EXPECT_TRUE(fittedTo(game, {1366, 768})) << c.what << ": Esc did not leave fullscreen";
         // The state the world was in stands: the button's click neither resumed nor turned a page.
         EXPECT_EQ(game.overlay == Overlay::Paused, c.paused) << c.what;
         EXPECT_EQ(game.overlay == Overlay::Guide, c.guide) << c.what;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <SFML/Graphics/Rect.hpp>
+#include <SFML/System/Vector2.hpp>
+
+#include <string>
+
+// The field the end-to-end tests play, from seed 1780934. Its first cell stands at (179, 340) and
+// lives 95 s; nothing lies within 100 px of it, nor of its way 200 px to the right, for the first
+// 20 s of play; and no nutrient comes near the score, the ATP or the buttons along the top in the
+// first 30 s. The world's own tests check all of it (KnownFieldTest), so a change of the rules or
+// of the images that moves it fails there first, by name.
+namespace knownField {
+inline constexpr unsigned seed = 1780934;
+inline const std::string seedOption = "--seed=1780934";
+inline const sf::Vector2i cellCorner{179, 340};
+inline const sf::Vector2i cellSize{68, 73};
+inline constexpr int cellLife = 95;
+// The first cell and its way to the right, with 100 px around them: clear for the first 20 s.
+inline const sf::FloatRect clearWay{79.f, 240.f, 518.f, 273.f};
+inline constexpr double clearWaySeconds = 20;
+// The score, the ATP and the buttons: clear for the first 30 s.
+inline const sf::FloatRect scoreCorner{1230.f, 0.f, 136.f, 50.f};
+inline const sf::FloatRect atpCorner{0.f, 715.f, 220.f, 53.f};
+inline const sf::FloatRect buttonsCorner{0.f, 0.f, 160.f, 60.f};
+inline constexpr double cornersClearSeconds = 30;
+
+// The first cell's middle, where a click lands on it.
+inline sf::Vector2i cellMiddle() {
+    return cellCorner + cellSize / 2;
+}
+} // namespace knownField
