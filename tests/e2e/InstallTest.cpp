@@ -55,7 +55,7 @@ class Installed : public ZymoraBinary {
 TEST_F(Installed, AnInstallIntoAnyPrefixRunsFromAnyFolderThroughItsLauncher) {
     const ScratchFolder prefix("prefix");
     ASSERT_EQ(
-        run("cmake --install '" ZYMORA_BUILD_DIR "' --prefix '" + prefix.path + "'", output.path),
+        run("cmake --install '" + gameBuildDir() + "' --prefix '" + prefix.path + "'", output.path),
         0)
         << readFile(output.path);
     const fs::path root(prefix.path);

@@ -76,7 +76,7 @@ TEST_F(ZymoraBinary, TheSameSeedShowsTheSameFirstPictureToThePixel) {
         std::optional<GameProcess> game;
         const std::optional<unsigned long> window =
             startGame(game, ZYMORA_ROOT, errors.path, {{"XDG_CONFIG_HOME", config.path}},
-                      ZYMORA_BINARY, {"--seed", seed});
+                      gameBinary(), {"--seed", seed});
         ASSERT_TRUE(window.has_value()) << readFile(errors.path);
         // Shown twice alike: the still picture, drawn again now and then, and nothing moving.
         sf::Image last = x.capture(*window);
@@ -98,9 +98,9 @@ TEST_F(ZymoraBinary, TheSameSeedShowsTheSameFirstPictureToThePixel) {
 
 // Runs the binary with arguments and its output kept; its exit status, or -1 past 10 s.
 int runAlone(const std::string& arguments, const std::string& output, const std::string& errors) {
-    const int status = std::system(
-        ("timeout 10 '" ZYMORA_BINARY "' " + arguments + " > '" + output + "' 2> '" + errors + "'")
-            .c_str());
+    const int status = std::system(("timeout 10 '" + gameBinary() + "' " + arguments + " > '" +
+                                    output + "' 2> '" + errors + "'")
+                                       .c_str());
     return WIFEXITED(status) && WEXITSTATUS(status) != 124 ? WEXITSTATUS(status) : -1;
 }
 
@@ -165,7 +165,7 @@ TEST_F(ZymoraBinary, RunsSilentAndCoolWithoutAnAudioDevice) {
 TEST_F(ZymoraBinary, StopsWithOneClearLineWhenItsImagesAreMissing) {
     const PartialInstall install({"font", "song"});
     const ScratchFile errors("stderr");
-    GameProcess game(ZYMORA_BINARY, install.path(), errors.path);
+    GameProcess game(gameBinary(), install.path(), errors.path);
     const std::optional<int> exitCode = game.waitForExit(20.0);
     ASSERT_TRUE(exitCode.has_value()) << "still running without its images";
     EXPECT_NE(*exitCode, 0);
@@ -231,7 +231,7 @@ TEST_F(ZymoraBinary, AFolderOrAFifoInPlaceOfAnImageStopsTheGameWithItsLine) {
         const PartialInstall install({"img", "font", "song"});
         putInPlaceOf(fs::path(install.path()) / "img/bg.png", oddity);
         const ScratchFile errors("stderr");
-        GameProcess game(ZYMORA_BINARY, install.path(), errors.path);
+        GameProcess game(gameBinary(), install.path(), errors.path);
         EXPECT_EQ(game.waitForExit(10.0), std::optional<int>(1)) << "still running or crashed";
         const std::string said = readFile(errors.path);
         EXPECT_NE(said.find("zymora: img/bg.png is not a readable image; rebuild the assets with "

@@ -5,6 +5,7 @@
 #include "support/Desktop.hpp"
 #include "support/Files.hpp"
 #include "support/GameProcess.hpp"
+#include "support/GameUnderTest.hpp"
 #include "support/KnownField.hpp"
 #include "support/Waiting.hpp"
 #include "support/XSession.hpp"
@@ -27,8 +28,8 @@ namespace fs = std::filesystem;
 inline constexpr double windowWaitSeconds = 20;
 
 inline std::string screenshotPath(const std::string& name) {
-    fs::create_directories(ZYMORA_SCREENSHOTS);
-    return std::string(ZYMORA_SCREENSHOTS) + "/" + name + ".png";
+    fs::create_directories(screenshotsDir());
+    return screenshotsDir() + "/" + name + ".png";
 }
 
 // A folder holding only the named parts of the game's files, for runs where something is missing.
@@ -74,7 +75,7 @@ class ZymoraBinary : public ::testing::Test {
     startGame(std::optional<GameProcess>& game, const std::string& folder,
               const std::string& errors,
               const std::map<std::string, std::optional<std::string>>& environment = {},
-              const std::string& binary = ZYMORA_BINARY,
+              const std::string& binary = gameBinary(),
               const std::vector<std::string>& arguments = {knownField::seedOption}) {
         return startOn(x, game, folder, errors, environment, binary, arguments);
     }
@@ -87,7 +88,7 @@ class ZymoraBinary : public ::testing::Test {
         for (const auto& [name, value] : desktop.environment()) {
             environment[name] = value;
         }
-        return startOn(screen, game, ZYMORA_ROOT, errors, environment, ZYMORA_BINARY,
+        return startOn(screen, game, ZYMORA_ROOT, errors, environment, gameBinary(),
                        {knownField::seedOption});
     }
 
