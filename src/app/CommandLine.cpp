@@ -43,6 +43,17 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             help = true;
         } else if (argument == "--version") {
             version = true;
+        } else if (argument == "--check") {
+            line.check = true;
+        } else if (argument == "--replay" || argument.rfind("--replay=", 0) == 0) {
+            const bool joined = argument != "--replay";
+            if (!joined && i + 1 == arguments.size()) {
+                return refused("option '--replay' needs a file");
+            }
+            line.replay = joined ? argument.substr(9) : arguments[++i];
+            if (line.replay->empty()) {
+                return refused("option '--replay' needs a file");
+            }
         } else if (argument == "--seed" || argument.rfind("--seed=", 0) == 0) {
             const bool joined = argument != "--seed";
             if (!joined && i + 1 == arguments.size()) {
@@ -62,6 +73,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         line.action = CommandLine::Action::Help;
     } else if (version) {
         line.action = CommandLine::Action::Version;
+    } else if (line.seed && line.replay) {
+        return refused("a recording plays from its own seed: '--seed' goes without '--replay'");
+    } else if (line.check && !line.replay) {
+        return refused("option '--check' checks a recording: give it one with '--replay FILE'");
     }
     return line;
 }
@@ -69,12 +84,19 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
 std::string usageText() {
     return "Usage: zymora [OPTION]...\n"
            "Zymora, a real-time game about a colony of living cells, played with the mouse.\n"
+           "Every play-through is recorded in $XDG_STATE_HOME/zymora/replays.\n"
            "\n"
-           "  --seed N     play every play-through of this run from seed N, a whole number\n"
-           "               from 0 to 4294967295: the same field each time, to practise on or\n"
-           "               to share; without it each play-through is seeded from the clock\n"
-           "  -h, --help   show this help and quit\n"
-           "  --version    show the version and quit\n";
+           "  --seed N          play every play-through of this run from seed N, a whole\n"
+           "                    number from 0 to 4294967295: the same field each time, to\n"
+           "                    practise on or to share; without it each play-through is\n"
+           "                    seeded from the clock\n"
+           "  --replay FILE     play the recording FILE back in the window, as it was played\n"
+           "  --replay FILE --check\n"
+           "                    step the recording with no window, as fast as it can, and\n"
+           "                    say whether the game still plays it as it was played: exit\n"
+           "                    status 0 if so, 1 if not, 2 if FILE is no recording it reads\n"
+           "  -h, --help        show this help and quit\n"
+           "  --version         show the version and quit\n";
 }
 
 std::string versionText() {

@@ -16,12 +16,16 @@ struct CommandLine {
 
     Action action = Action::Play;
     std::optional<std::uint32_t> seed; // --seed N: every play-through of the run from N
+    std::optional<std::string> replay; // --replay FILE: play the recording back
+    bool check = false;                // --check: check the recording, with no window
     std::string problem;               // why it was refused
 };
 
 // Reads the arguments after the program's name, as GNU programs read theirs: --seed N or
-// --seed=N, with N whole and from 0 to 4294967295; --help (or -h) and --version, which win over
-// anything else that is right; and "--" to end the options. Anything else is refused.
+// --seed=N, with N whole and from 0 to 4294967295; --replay FILE (or --replay=FILE), and --check
+// with it; --help (or -h) and --version, which win over anything else that is right; and "--" to
+// end the options. Anything else is refused, and so are --seed with --replay (a recording has its
+// own) and --check without it.
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
 // The usage, for --help and for a refused command line.

@@ -5,6 +5,7 @@
 #include "assets/GameAssets.hpp"
 #include "assets/Shapes.hpp"
 #include "audio/Soundtrack.hpp"
+#include "replay/ReplayFolder.hpp"
 #include "storage/BestScore.hpp"
 #include "storage/GuideMark.hpp"
 #include "ui/Guide.hpp"
@@ -37,7 +38,8 @@ const char* soundPicture(SoundMode mode) {
 }
 } // namespace
 
-Game::Game(std::optional<std::uint32_t> seed) : seed(seed ? *seed : seedFromTheClock()) {
+Game::Game(const PlayThroughOptions& options)
+    : seed(options.seed ? *options.seed : seedFromTheClock()), replayPath(options.replay) {
     soundMode = loadSoundMode(std::cerr);
     startSoundtrack(music, musicFile, musicPlays(soundMode));
 }
@@ -65,6 +67,12 @@ double Game::runOneTurn(double frameTime, sf::Clock& frameClock) {
     if (worldStandsStill()) {
         restWhileStill();
         frameClock.restart(); // the world stood still meanwhile: the rest is no frame time
+    } else if (playback) {
+        // A recording plays at its own pace: each frame shows for as long as it lasted.
+        const sf::Time shown = frameClock.getElapsedTime();
+        if (shown < sf::milliseconds(static_cast<sf::Int32>(playedFrameMs))) {
+            sf::sleep(sf::milliseconds(static_cast<sf::Int32>(playedFrameMs)) - shown);
+        }
     }
     return frameTimeOf(frameClock.restart());
 }
@@ -102,13 +110,39 @@ bool Game::start() {
         return false;
     }
     best.best = loadBestScore(std::cerr);
-    // A newcomer reads how to play before the upkeep starts to run.
     guideSeen = loadGuideSeen(std::cerr);
+    if (replayPath) {
+        playback = std::make_unique<Playback>(*replayPath);
+        if (!playback->problem().empty()) {
+            std::cerr << "zymora: " << *replayPath << ' ' << playback->problem() << '\n';
+            return false;
+        }
+        Shapes shapes = playback->header().shapes;
+        shapes.cellOutline = parseOutline(cellOutlineText);
+        world = std::make_unique<World>(shapes, playback->header().seed);
+        return true;
+    }
+    // A newcomer reads how to play before the upkeep starts to run.
     if (!guideSeen) {
         overlay = Overlay::Guide;
         guidePage = 0;
     }
     world = std::make_unique<World>(shapesOf(looks->registry), seed);
+    return startRecording();
+}
+
+bool Game::startRecording() {
+    const std::optional<std::string> folder = replaysFolder();
+    if (!folder) {
+        std::cerr << "zymora: no home folder to keep the recordings in: this play-through is not "
+                     "recorded\n";
+        return true;
+    }
+    RecordingHeader header;
+    header.seed = seed;
+    header.startedAt = static_cast<std::int64_t>(std::time(nullptr));
+    header.shapes = world->shapes;
+    recorder.begin(*folder, header, std::cerr);
     return true;
 }
 
@@ -157,20 +191,38 @@ void Game::frame(double frameTime) {
         return; // the play-through ends at once
     }
     pauseOnceTheFocusStaysAway(frameTime);
-    const bool still = worldStandsStill();
-    if (!still) {
-        stepWorld(frameTime);
+    const std::optional<double> stepped = worldStandsStill() ? std::nullopt : stepWorld(frameTime);
+    if (stepped) {
         keepScoreWhenLost();
         hearNotes();
         messages.takeNotes(world->notes, looks->hud.message);
     }
-    messages.age(still ? 0.0 : frameTime);
+    messages.age(stepped.value_or(0.0));
     drawFrame();
 }
 
-void Game::stepWorld(double frameTime) {
-    world->step(frameTime, commands);
-    commands.clear();
+std::optional<double> Game::stepWorld(double frameTime) {
+    if (!playback) {
+        world->step(frameTime, commands);
+        recorder.step(frameTime, commands, *world);
+        commands.clear();
+        return frameTime;
+    }
+    const std::optional<RecordedFrame> next = playback->nextFrame();
+    if (!next) {
+        playbackOver = true; // the last picture stays until the window closes
+        if (!playback->problem().empty()) {
+            std::cerr << "zymora: " << *replayPath << ' ' << playback->problem()
+                      << ": played up to there\n";
+        }
+        return std::nullopt;
+    }
+    world->step(next->ms, next->commands);
+    for (const Command& command : next->commands) {
+        playedPointer = command.point;
+    }
+    playedFrameMs = next->ms;
+    return static_cast<double>(next->ms);
 }
 
 void Game::drawFrame() {
@@ -178,7 +230,11 @@ void Game::drawFrame() {
     // whatever stands the world still over all that, and the buttons, which always work, on top.
     window.clear(sf::Color::Black);
     drawWorld(*world, *looks);
-    drawHud(*world, messages, *looks, messages.empty() ? sf::Vector2i() : pointerPosition());
+    // The messages stand at the pointer: the player's, or the recorded one's.
+    const sf::Vector2i pointer = messages.empty() ? sf::Vector2i()
+                                 : playback       ? playedPointer
+                                                  : pointerPosition();
+    drawHud(*world, messages, *looks, pointer);
     drawEndImage(*world, best, *looks);
     if (overlay == Overlay::Guide) {
         drawGuide(*looks, guidePage);
@@ -249,7 +305,7 @@ void Game::handleEvent(const sf::Event& event) {
         focusLostForMs = -1.0;
         break;
     case sf::Event::MouseMoved:
-        if (world && movesReachTheWorld(overlay, world->lost)) {
+        if (world && !playback && movesReachTheWorld(overlay, world->lost)) {
             giveWorld(Command::Kind::Aim);
         }
         break;
@@ -264,7 +320,15 @@ void Game::handleEvent(const sf::Event& event) {
 }
 
 void Game::giveWorld(Command::Kind kind) {
-    commands.push_back({kind, pointerPosition()});
+    const Command command{kind, pointerPosition()};
+    // The pointer's moves of one frame each read the pointer where it stands when handled, all at
+    // once: the last of them says all the others do, and a recording keeps one a frame at most.
+    if (kind == Command::Kind::Aim && !commands.empty() &&
+        commands.back().kind == Command::Kind::Aim) {
+        commands.back() = command;
+    } else {
+        commands.push_back(command);
+    }
 }
 
 void Game::handlePress(const sf::Event::MouseButtonEvent& press) {
@@ -336,7 +400,7 @@ void Game::closeGuide() {
 }
 
 void Game::keepScoreWhenLost() {
-    if (world->lost && !scoreKept) {
+    if (world->lost && !scoreKept && !playback) {
         keepFinalScore();
     }
 }
@@ -365,8 +429,11 @@ void Game::cycleSoundMode() {
 
 bool Game::finish() {
     // A play-through that was never lost ends here with its window: its score counts as it stands.
-    if (!scoreKept && world) {
+    if (!scoreKept && world && !playback) {
         keepFinalScore();
+    }
+    if (world) {
+        recorder.end(*world);
     }
     const bool lost = world && world->lost;
     world.reset();

@@ -3,6 +3,8 @@
 #include "app/InputRoutes.hpp"
 #include "audio/GameSounds.hpp"
 #include "audio/SoundMode.hpp"
+#include "replay/Playback.hpp"
+#include "replay/Recorder.hpp"
 #include "ui/CornerButtons.hpp"
 #include "ui/EndScreens.hpp"
 #include "ui/Looks.hpp"
@@ -25,13 +27,23 @@
 constexpr unsigned frameRateLimit = 60; // frames per second
 constexpr const char* windowTitle = "Zymora";
 
+// What a run asks of each of its play-throughs.
+struct PlayThroughOptions {
+    std::optional<std::uint32_t> seed; // the world's; without it, the clock's second
+    std::optional<std::string> replay; // a recording to play back instead of the player
+};
+
 // One play-through's shell around its world: the window and its input, turned into the world's
-// commands; the sounds; the files the game keeps; and the frame as one list. Constructed, run
-// once, destroyed; the program entry starts a fresh one for every play-through.
+// commands; the sounds; the files the game keeps, and the recording of the play-through; and the
+// frame as one list. Constructed, run once, destroyed; the program entry starts a fresh one for
+// every play-through. Playing a recording back, it steps the world by the recorded frames and
+// commands instead of the player's, and records nothing.
 class Game {
   public:
+    explicit Game(const PlayThroughOptions& options);
     // A play-through whose world is played from seed, or from the clock's second without one.
-    explicit Game(std::optional<std::uint32_t> seed = std::nullopt);
+    explicit Game(std::optional<std::uint32_t> seed = std::nullopt)
+        : Game(PlayThroughOptions{seed, std::nullopt}) {}
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
     ~Game();
@@ -70,8 +82,9 @@ class Game {
     // reads the pointer.
     sf::Vector2i pointerPosition() const;
 
-    // Whether nothing that time drives may move on: paused, or the guide open.
-    bool worldStandsStill() const { return overlay != Overlay::None; }
+    // Whether nothing that time drives may move on: paused, the guide open, or the recording
+    // played back to its end.
+    bool worldStandsStill() const { return overlay != Overlay::None || playbackOver; }
 
     const std::uint32_t seed;
     sf::RenderWindow window;
@@ -102,6 +115,14 @@ class Game {
     double focusLostForMs = -1.0;
     bool closeRequested = false; // the player closed the window: the program ends
     bool assetsMissing = false;  // the set-up found an image missing and stopped
+    Recorder recorder;           // this play-through's recording, unless it plays one back
+    // The recording played back, and what it has shown: whether it has ended, the point its last
+    // command was given at (where the messages stand, as the player's pointer did), and its last
+    // frame's time (how long that frame shows).
+    std::unique_ptr<Playback> playback;
+    bool playbackOver = false;
+    sf::Vector2i playedPointer;
+    double playedFrameMs = 0.0;
 
   private:
     void openWindow();
@@ -112,7 +133,10 @@ class Game {
     void pauseOnceTheFocusStaysAway(double frameTime);
     void handlePress(const sf::Event::MouseButtonEvent& press);
     void giveWorld(Command::Kind kind);
-    void stepWorld(double frameTime);
+    // The world's step: by frameTime and the player's commands, recorded; or by the recording's
+    // next frame. The frame time it stepped by, or nothing when the recording has ended.
+    std::optional<double> stepWorld(double frameTime);
+    bool startRecording();
     void drawFrame();
     CornerButtonLooks cornerButtonLooks() const;
     void pressCornerButton(CornerButton button);
@@ -125,4 +149,5 @@ class Game {
     void keepFinalScore();
 
     std::vector<Cue> heard; // the last step's cues, handed to the sounds
+    std::optional<std::string> replayPath;
 };

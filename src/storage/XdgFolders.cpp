@@ -26,3 +26,7 @@ std::optional<std::string> gameDataFolder() {
 std::optional<std::string> gameConfigFolder() {
     return gameFolderIn("XDG_CONFIG_HOME", ".config");
 }
+
+std::optional<std::string> gameStateFolder() {
+    return gameFolderIn("XDG_STATE_HOME", ".local/state");
+}

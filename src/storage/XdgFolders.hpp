@@ -11,3 +11,6 @@
 std::optional<std::string> gameDataFolder();
 // $XDG_CONFIG_HOME/zymora, or ~/.config/zymora: the player's settings.
 std::optional<std::string> gameConfigFolder();
+// $XDG_STATE_HOME/zymora, or ~/.local/state/zymora: what the game leaves behind as it plays, the
+// recordings of the play-throughs.
+std::optional<std::string> gameStateFolder();

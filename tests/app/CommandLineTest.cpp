@@ -12,6 +12,8 @@ TEST(CommandLine, ReadsTheSeedTheHelpAndTheVersionAndRefusesTheRest) {
         Action action;
         std::optional<std::uint32_t> seed;
         const char* problem;
+        std::optional<std::string> replay = std::nullopt;
+        bool check = false;
     } cases[] = {
         {{}, Action::Play, std::nullopt, ""},
         {{"--seed", "42"}, Action::Play, 42u, ""},
@@ -56,6 +58,17 @@ TEST(CommandLine, ReadsTheSeedTheHelpAndTheVersionAndRefusesTheRest) {
         {{"42"}, Action::Refuse, std::nullopt, "unexpected argument '42'"},
         {{"--", "--help"}, Action::Refuse, std::nullopt, "unexpected argument '--help'"},
         {{"-"}, Action::Refuse, std::nullopt, "unexpected argument '-'"},
+        {{"--replay", "a.replay"}, Action::Play, std::nullopt, "", "a.replay"},
+        {{"--replay=a.replay", "--check"}, Action::Play, std::nullopt, "", "a.replay", true},
+        {{"--check", "--replay", "--seed"}, Action::Play, std::nullopt, "", "--seed", true},
+        {{"--replay"}, Action::Refuse, std::nullopt, "option '--replay' needs a file"},
+        {{"--replay="}, Action::Refuse, std::nullopt, "option '--replay' needs a file"},
+        {{"--check"}, Action::Refuse, std::nullopt,
+         "option '--check' checks a recording: give it one with '--replay FILE'"},
+        {{"--seed", "4", "--replay", "a.replay"}, Action::Refuse, std::nullopt,
+         "a recording plays from its own seed: '--seed' goes without '--replay'"},
+        {{"--replay", "a.replay", "b.replay"}, Action::Refuse, std::nullopt,
+         "unexpected argument 'b.replay'"},
     };
     for (const auto& c : cases) {
         std::string shown;
@@ -66,6 +79,8 @@ TEST(CommandLine, ReadsTheSeedTheHelpAndTheVersionAndRefusesTheRest) {
         EXPECT_EQ(line.action, c.action) << shown;
         if (c.action != Action::Refuse) {
             EXPECT_EQ(line.seed, c.seed) << shown;
+            EXPECT_EQ(line.replay, c.replay) << shown;
+            EXPECT_EQ(line.check, c.check) << shown;
         }
         EXPECT_EQ(line.problem, c.problem) << shown;
     }
@@ -74,7 +89,7 @@ TEST(CommandLine, ReadsTheSeedTheHelpAndTheVersionAndRefusesTheRest) {
 TEST(CommandLine, TheUsageNamesEveryOptionAndTheVersionIsTheProjects) {
     const std::string usage = usageText();
     EXPECT_EQ(usage.rfind("Usage: zymora [OPTION]...\n", 0), 0u);
-    for (const char* option : {"--seed N", "--help", "--version"}) {
+    for (const char* option : {"--seed N", "--replay FILE", "--check", "--help", "--version"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
     EXPECT_EQ(versionText(), "zymora " ZYMORA_VERSION "\n");

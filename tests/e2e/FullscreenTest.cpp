@@ -63,11 +63,14 @@ class Fullscreen : public ZymoraBinary, public ::testing::WithParamInterface<Scr
         const sf::IntRect field = *fieldIn(*shot);
         EXPECT_TRUE(bossKeepsItsShape(*shot, field, boss));
 
-        const std::optional<sf::IntRect> cell = cellBodyAt(*shot, field, knownField::cellCorner);
-        ASSERT_TRUE(cell.has_value()) << "no cell where the seed puts it";
+        // The known field's first cell: where the seed puts it, or where the last of these checks
+        // sent it, a step at most (a quarter second's step on a loaded machine) past that.
+        const std::optional<sf::IntRect> cell =
+            cellBodyAt(*shot, field, knownField::cellCorner, 160);
+        ASSERT_TRUE(cell.has_value()) << "no cell near where the seed puts it";
         const sf::IntRect around(cell->left - 4, cell->top - 4, cell->width + 8, cell->height + 8);
         const int yellowBefore = countIn(*shot, around, rimYellow);
-        const sf::Vector2i onCell = onScreen(field, sf::Vector2f(knownField::cellMiddle()));
+        const sf::Vector2i onCell(cell->left + cell->width / 2, cell->top + cell->height / 2);
         ASSERT_TRUE(screen.pointTo(window, onCell.x, onCell.y));
         screen.click(1);
         const std::optional<sf::Image> selected = waitForLookOn(screen, window, [&](const auto& s) {

@@ -63,10 +63,11 @@ class Heard : public ZymoraBinary {
         int plainYellow = 0;
     };
 
-    // The known field's first cell, where the seed puts it.
+    // The known field's first cell: where the seed puts it, or where an order to the spot it
+    // stands on left it, a step at most (a quarter second's on a loaded machine) past it.
     static std::optional<CellInSight> cellIn(const sf::Image& shot) {
         const std::optional<sf::IntRect> cell =
-            cellBodyAt(shot, {0, 0, 1366, 768}, knownField::cellCorner);
+            cellBodyAt(shot, {0, 0, 1366, 768}, knownField::cellCorner, 160);
         if (!cell) {
             return std::nullopt;
         }

@@ -17,27 +17,34 @@ TEST(XdgFoldersTest, EachFolderIsItsVariableWhenAbsoluteElseItsDefaultUnderHome)
     const struct {
         const char* data;   // XDG_DATA_HOME, or null for none
         const char* config; // XDG_CONFIG_HOME
+        const char* state;  // XDG_STATE_HOME
         const char* home;   // HOME
-        std::optional<std::string> dataFolder, configFolder;
+        std::optional<std::string> dataFolder, configFolder, stateFolder;
     } cases[] = {
-        {nullptr, nullptr, "/home/ann", "/home/ann/.local/share/zymora",
-         "/home/ann/.config/zymora"},
-        {"/d", "/c", "/home/ann", "/d/zymora", "/c/zymora"},
-        {"/d", nullptr, "/home/ann", "/d/zymora", "/home/ann/.config/zymora"},
-        {"", "", "/home/ann", "/home/ann/.local/share/zymora", "/home/ann/.config/zymora"},
-        {"d", "c", "/home/ann", "/home/ann/.local/share/zymora", "/home/ann/.config/zymora"},
-        {"/d", "/c", nullptr, "/d/zymora", "/c/zymora"},
-        {nullptr, nullptr, nullptr, std::nullopt, std::nullopt},
-        {nullptr, nullptr, "home/ann", std::nullopt, std::nullopt},
+        {nullptr, nullptr, nullptr, "/home/ann", "/home/ann/.local/share/zymora",
+         "/home/ann/.config/zymora", "/home/ann/.local/state/zymora"},
+        {"/d", "/c", "/s", "/home/ann", "/d/zymora", "/c/zymora", "/s/zymora"},
+        {"/d", nullptr, nullptr, "/home/ann", "/d/zymora", "/home/ann/.config/zymora",
+         "/home/ann/.local/state/zymora"},
+        {"", "", "", "/home/ann", "/home/ann/.local/share/zymora", "/home/ann/.config/zymora",
+         "/home/ann/.local/state/zymora"},
+        {"d", "c", "s", "/home/ann", "/home/ann/.local/share/zymora", "/home/ann/.config/zymora",
+         "/home/ann/.local/state/zymora"},
+        {"/d", "/c", "/s", nullptr, "/d/zymora", "/c/zymora", "/s/zymora"},
+        {nullptr, nullptr, nullptr, nullptr, std::nullopt, std::nullopt, std::nullopt},
+        {nullptr, nullptr, nullptr, "home/ann", std::nullopt, std::nullopt, std::nullopt},
     };
     for (const auto& c : cases) {
         c.data ? setenv("XDG_DATA_HOME", c.data, 1) : unsetenv("XDG_DATA_HOME");
         c.config ? setenv("XDG_CONFIG_HOME", c.config, 1) : unsetenv("XDG_CONFIG_HOME");
+        c.state ? setenv("XDG_STATE_HOME", c.state, 1) : unsetenv("XDG_STATE_HOME");
         c.home ? setenv("HOME", c.home, 1) : unsetenv("HOME");
         const std::string what = std::string(c.data ? c.data : "-") + " " +
-                                 (c.config ? c.config : "-") + " " + (c.home ? c.home : "-");
+                                 (c.config ? c.config : "-") + " " + (c.state ? c.state : "-") +
+                                 " " + (c.home ? c.home : "-");
         EXPECT_EQ(gameDataFolder(), c.dataFolder) << what;
         EXPECT_EQ(gameConfigFolder(), c.configFolder) << what;
+        EXPECT_EQ(gameStateFolder(), c.stateFolder) << what;
     }
 }
 

@@ -16,12 +16,13 @@ inline void markGuideSeen(const std::string& configHome) {
     std::ofstream(configHome + "/zymora/guide") << "seen\n";
 }
 
-// Points XDG_DATA_HOME and XDG_CONFIG_HOME at folders of a fresh temporary one for as long as it
-// lives; then removes it with all it holds, and puts back those variables and HOME as they were.
+// Points XDG_DATA_HOME, XDG_CONFIG_HOME and XDG_STATE_HOME at folders of a fresh temporary one for
+// as long as it lives; then removes it with all it holds, and puts back those variables and HOME
+// as they were.
 class ScratchHome {
   public:
     ScratchHome() {
-        for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "HOME"}) {
+        for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "HOME"}) {
             const char* value = std::getenv(name);
             saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
         }
@@ -31,6 +32,7 @@ class ScratchHome {
             root = pattern;
             setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
             setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
+            setenv("XDG_STATE_HOME", (root + "/state").c_str(), 1);
         }
     }
     ScratchHome(const ScratchHome&) = delete;
@@ -49,6 +51,7 @@ class ScratchHome {
 
     std::string dataFolder() const { return root + "/data/zymora"; }
     std::string configFolder() const { return root + "/config/zymora"; }
+    std::string stateFolder() const { return root + "/state/zymora"; }
 
     std::string root;
 

@@ -290,11 +290,15 @@ sf::Vector2i cornerButtonMiddle(const sf::IntRect& field, int index) {
 }
 
 std::optional<sf::IntRect> cellBodyAt(const sf::Image& shot, const sf::IntRect& field,
-                                      sf::Vector2i corner) {
+                                      sf::Vector2i corner, int margin) {
+    const float m = static_cast<float>(margin);
     const sf::IntRect place =
         onScreen(field, sf::FloatRect(static_cast<float>(corner.x), static_cast<float>(corner.y),
                                       68.f, 73.f));
-    const std::optional<sf::IntRect> body = bodyBoxOf(shot, place, cellGreen);
+    const sf::IntRect around = onScreen(field, sf::FloatRect(static_cast<float>(corner.x) - m,
+                                                             static_cast<float>(corner.y) - m,
+                                                             68.f + 2 * m, 73.f + 2 * m));
+    const std::optional<sf::IntRect> body = bodyBoxOf(shot, around, cellGreen);
     // Most of the picture is the cell's body: a glimpse of green is not a cell.
     if (!body || body->width * 2 < place.width || body->height * 2 < place.height) {
         return std::nullopt;

@@ -72,9 +72,10 @@ sf::IntRect atpCornerIn(const sf::IntRect& field);
 sf::Vector2i cornerButtonMiddle(const sf::IntRect& field, int index);
 
 // The box of a cell's green body where its picture stands with its corner at corner in the field,
-// in a shot where the field stands at field; nothing when no cell shows there.
+// or up to margin field pixels from there, in a shot where the field stands at field; nothing
+// when no cell shows there.
 std::optional<sf::IntRect> cellBodyAt(const sf::Image& shot, const sf::IntRect& field,
-                                      sf::Vector2i corner);
+                                      sf::Vector2i corner, int margin = 0);
 
 // The size on screen of one of the field's pixels.
 inline float scaleOf(const sf::IntRect& field) {
