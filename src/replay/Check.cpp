@@ -21,7 +21,8 @@ std::string stateLine(const std::string& name, std::uint32_t frames, const World
                                                    : "neither won nor lost";
     return name + ": " + std::to_string(frames) + " frames, " + time + " s of world time, score " +
            std::to_string(world.score) + ", ATP " + std::to_string(truncatedWhole(world.atp)) +
-           ", " + std::to_string(world.cells.size()) + " cells, " + standing;
+           ", " + std::to_string(world.cells.size()) +
+           (world.cells.size() == 1 ? " cell, " : " cells, ") + standing;
 }
 
 bool sameEnd(const RecordedEnd& end, std::uint32_t frames, const World& world) {

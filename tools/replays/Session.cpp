@@ -1,0 +1,167 @@
+#include "replay/Recording.hpp"
+#include "world/Digest.hpp"
+
+#include "Session.hpp"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+// Far beyond the field: an order there costs more ATP than any play ever has.
+const sf::Vector2i unaffordable{-1000000, -1000000};
+
+double worth(NutrientKind kind) {
+    switch (kind) {
+    case NutrientKind::Glucose1:
+        return 30;
+    case NutrientKind::Glucose2:
+        return 90;
+    case NutrientKind::Glucose3:
+        return 210;
+    case NutrientKind::Lipid1:
+        break;
+    }
+    return 0;
+}
+} // namespace
+
+Session::Session(const Shapes& shapes, std::uint32_t seed) : played(shapes, seed) {
+    RecordingHeader header;
+    header.seed = seed;
+    header.startedAt = 0; // made, not played: no time of day to tell
+    header.shapes = shapes;
+    writeHeader(bytes, header);
+}
+
+void Session::step(std::vector<Command> commands, std::uint32_t frameMs) {
+    played.step(frameMs, commands);
+    writeFrame(bytes, frameMs, commands);
+    ++frames;
+    const auto reached = static_cast<std::uint32_t>(std::floor(played.timeMs / 1000.0));
+    if (reached > second) {
+        second = reached;
+        writeSecond(bytes, {second, played.score, digestOf(played)});
+    }
+}
+
+bool Session::stepUntil(const std::function<bool()>& holds, int count) {
+    for (int i = 0; i < count; ++i) {
+        if (holds()) {
+            return true;
+        }
+        step();
+    }
+    return holds();
+}
+
+void Session::idle(int count) {
+    for (int i = 0; i < count; ++i) {
+        step();
+    }
+}
+
+void Session::select(const Cell& cell) {
+    step({{Command::Kind::Click, middleOf(cell)}});
+}
+
+void Session::sendTo(sf::Vector2i point) {
+    step({{Command::Kind::Aim, point}, {Command::Kind::Click, point}});
+}
+
+void Session::divide(const Cell& cell) {
+    const sf::Vector2i at = middleOf(cell);
+    step({{Command::Kind::OpenMenu, at},
+          {Command::Kind::Aim, at + sf::Vector2i(50, 18)},
+          {Command::Kind::Click, at + sf::Vector2i(50, 18)}});
+}
+
+void Session::remove(const Cell& cell) {
+    const sf::Vector2i at = middleOf(cell);
+    step({{Command::Kind::OpenMenu, at},
+          {Command::Kind::Aim, at + sf::Vector2i(50, 55)},
+          {Command::Kind::Click, at + sf::Vector2i(50, 55)}});
+}
+
+std::optional<sf::Vector2i> Session::clickPointOf(const Cell& cell) const {
+    const Outline& outline = played.shapes.cellOutline;
+    for (int y = 4; y < cell.size.y; y += 3) {
+        for (int x = 4; x < cell.size.x; x += 3) {
+            const sf::Vector2i point = sf::Vector2i(cell.getPosition()) + sf::Vector2i(x, y);
+            for (const auto& each : played.cells) {
+                if (each->contains(outline, point)) {
+                    if (each.get() == &cell) {
+                        return point;
+                    }
+                    break;
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+void Session::selectAll(const std::vector<const Cell*>& cells) {
+    bool first = true;
+    for (const Cell* cell : cells) {
+        const std::optional<sf::Vector2i> point = clickPointOf(*cell);
+        if (!point) {
+            continue;
+        }
+        if (first) {
+            step({{Command::Kind::Click, *point}});
+            first = false;
+        } else {
+            step({{Command::Kind::Aim, unaffordable}, {Command::Kind::Click, *point}});
+        }
+    }
+}
+
+bool Session::feedUntil(const std::function<bool()>& holds, int count) {
+    for (int i = 0; i < count; ++i) {
+        if (holds()) {
+            return true;
+        }
+        // One cell at a time: a click on a resting cell while another is selected would send
+        // that one there.
+        const Cell* resting = nullptr;
+        bool anySelected = false;
+        for (const auto& cell : played.cells) {
+            anySelected = anySelected || cell->selected;
+            if (!resting && !cell->moving && !cell->dividing) {
+                resting = cell.get();
+            }
+        }
+        if (anySelected) {
+            resting = nullptr;
+        }
+        // The glucose that pays best for the ATP its way costs.
+        const Nutrient* best = nullptr;
+        double bestGain = 0;
+        if (resting && i % 10 == 0) {
+            for (const auto& nutrient : played.nutrients) {
+                const sf::Vector2f d = nutrient->position - resting->getPosition();
+                const double price = std::sqrt(d.x * d.x + d.y * d.y) / 5.0;
+                const double gain = worth(nutrient->kind) - price;
+                if (nutrient->mode == Nutrient::Absorb && price < played.atp - 5 &&
+                    gain > bestGain) {
+                    bestGain = gain;
+                    best = nutrient.get();
+                }
+            }
+        }
+        if (best) {
+            select(*resting);
+            sendTo(sf::Vector2i(best->position) + best->size / 2);
+        } else {
+            step();
+        }
+    }
+    return holds();
+}
+
+std::string Session::finished() {
+    std::string done = bytes;
+    writeEnd(done, {frames, static_cast<std::uint64_t>(played.timeMs), played.score, played.won,
+                    played.lost, digestOf(played)});
+    return done;
+}
