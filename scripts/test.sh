@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test twice: once in a Release build
 # and once built with the address and undefined-behaviour sanitizers; and fuzzes the outline parser
-# for a minute. Within a build the tests run side by side, each test that needs a display on one
+# and the recording reader for half a minute each. Within a build the tests run side by side, each test that needs a display on one
 # of its own (scripts/with-displays.sh). Most tests wait on X, a window manager or the clock more
 # than they compute, so the sanitizer build is built while the Release tests run, and the fuzzer
 # runs beside the sanitizer tests, both with the lower priority. The two tests that measure the time
@@ -46,17 +46,20 @@ finish_background() {
   fi
 }
 
-# The outline parser and the hit tests under libFuzzer for a minute, built with clang: any input
-# that overflows, crashes or disagrees with the reference fails the run and is kept in the folder.
+# The outline parser with the hit tests, and the recording reader with the check, under libFuzzer
+# for half a minute each, built with clang: any input that overflows, crashes or disagrees with the
+# reference fails the run and is kept in the folder.
 fuzz() {
   local dir="$root/build/test-fuzz"
   cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
         -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZYMORA_FUZZ=ON -DZYMORA_TESTS=OFF \
         -DZYMORA_BENCHMARKS=OFF -DZYMORA_TOOLS=OFF > /dev/null
-  cmake --build "$dir" --target outline_fuzz
-  mkdir -p "$dir/corpus"
+  cmake --build "$dir" --target outline_fuzz replay_fuzz
+  mkdir -p "$dir/corpus" "$dir/replay-corpus"
   cp "$root"/tests/fuzz/seeds/* "$dir/corpus/"
-  (cd "$dir" && ./outline_fuzz -max_total_time=60 -print_final_stats=1 corpus)
+  cp "$root"/tests/fuzz/replay-seeds/* "$dir/replay-corpus/"
+  (cd "$dir" && ./outline_fuzz -max_total_time=30 -print_final_stats=1 corpus)
+  (cd "$dir" && ./replay_fuzz -max_total_time=30 -max_len=4096 -print_final_stats=1 replay-corpus)
 }
 
 phase "release build"

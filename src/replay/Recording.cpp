@@ -13,7 +13,11 @@ constexpr std::array<std::uint8_t, 8> magic{0x89, 'Z', 'Y', 'M', 'R', '\r', '\n'
 // What follows the version and this count in a version 1 header: the seed, the start, and six
 // sizes of two 16-bit sides.
 constexpr std::uint16_t headerBytesV1 = 4 + 8 + 6 * 4;
-constexpr std::int32_t largestSide = 4096; // px: no image of the game comes near
+// No image of the game comes near these, and with them a field can always be laid out: the boss
+// leaves a strip of the field beside it where anything else fits, so placing a nutrient clear of
+// it ends.
+constexpr std::int32_t largestSide = 256;     // px: a cell's or a nutrient's
+constexpr std::int32_t largestBossSide = 512; // px
 
 enum Tag : std::uint8_t {
     idleFrameTag = 1,    // a frame without commands
@@ -162,7 +166,8 @@ RecordingReader::RecordingReader(const std::string& path) {
     for (sf::Vector2i* shape : sizesOf(head.shapes)) {
         *shape = {static_cast<int>(number(at, 2)), static_cast<int>(number(at + 2, 2))};
         at += 4;
-        if (shape->x <= 0 || shape->y <= 0 || shape->x > largestSide || shape->y > largestSide) {
+        const int largest = shape == &head.shapes.boss ? largestBossSide : largestSide;
+        if (shape->x <= 0 || shape->y <= 0 || shape->x > largest || shape->y > largest) {
             fault = "is damaged: an image size in its header is impossible";
             return;
         }

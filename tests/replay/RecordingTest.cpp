@@ -142,6 +142,10 @@ TEST(Recording, AFileThatIsNoRecordingItReadsGetsOneLineSayingWhatIsWrongAndExit
     writeEnd(hugeFrames, {2147483648u, 1000, 0, false, false, 0});
     std::string afterTheEnd = made.bytes + std::string(1, '\x01');
     std::string unknown = made.bytes.substr(0, headerLength) + std::string(1, '\x09');
+    // A boss as large as the field: no nutrient could ever be placed clear of it.
+    std::string hugeBoss = made.bytes;
+    hugeBoss[44] = hugeBoss[46] = 0;
+    hugeBoss[45] = hugeBoss[47] = 0x10;
     const struct {
         const char* what;
         std::string bytes; // or: "/" a folder, "|" a FIFO, "G" a gigabyte, "-" nothing
@@ -162,6 +166,7 @@ TEST(Recording, AFileThatIsNoRecordingItReadsGetsOneLineSayingWhatIsWrongAndExit
         {"an end of 2^31 frames", hugeFrames, "is damaged at byte"},
         {"something after the end", afterTheEnd, "is damaged at byte"},
         {"a record of no kind", unknown, "is damaged at byte 49: a record of an unknown kind (9)"},
+        {"a boss of 4096 px", hugeBoss, "is damaged: an image size in its header is impossible"},
         {"a folder", "/", "is not a file"},
         {"a FIFO", "|", "is not a file"},
         {"a gigabyte", "G", "is 1024 MB, larger than any recording (256 MB at most)"},
@@ -226,7 +231,7 @@ TEST(Recording, ACheckFindsTheFirstSecondWhereTheWorldIsNotTheRecordings) {
     EXPECT_NE(outcome.line.find(" frames, 5."), std::string::npos) << outcome.line;
     EXPECT_NE(outcome.line.find(" s of world time, score "), std::string::npos) << outcome.line;
     EXPECT_NE(outcome.line.find(", ATP "), std::string::npos) << outcome.line;
-    EXPECT_NE(outcome.line.find(" cells, neither won nor lost"), std::string::npos) << outcome.line;
+    EXPECT_NE(outcome.line.find(" cell, neither won nor lost"), std::string::npos) << outcome.line;
 
     // The third second's digest changed: the check stops there.
     std::string tampered = made.bytes;
