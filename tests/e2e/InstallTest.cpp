@@ -49,6 +49,20 @@ class Installed : public ZymoraBinary {
         EXPECT_EQ(game->waitForExit(5.0), std::optional<int>(0)) << readFile(errors.path);
     }
 
+    // The launcher, started in the regression suite's folder, checks its won game by name, with
+    // no display: exit 0 and the line the suite keeps.
+    void expectTheWonGameChecks(const std::string& launcher) {
+        EXPECT_EQ(run("cd '" ZYMORA_ROOT "/tests/replays' && env -u DISPLAY '" + launcher +
+                          "' --replay won.replay --check",
+                      output.path),
+                  0)
+            << readFile(output.path);
+        const std::string expected = readFile(ZYMORA_ROOT "/tests/replays/expected.txt");
+        const std::string won = expected.substr(0, expected.find('\n') + 1);
+        EXPECT_EQ(won.rfind("won.replay: ", 0), 0u) << won;
+        EXPECT_EQ(readFile(output.path), won);
+    }
+
     const ScratchFile output{"command-output"};
 };
 
@@ -89,6 +103,9 @@ TEST_F(Installed, AnInstallIntoAnyPrefixRunsFromAnyFolderThroughItsLauncher) {
     // Not from the repository, nor from the data folder: from a folder of the player's.
     const ScratchFolder elsewhere("elsewhere");
     playThroughLauncher((root / "bin/zymora").string(), elsewhere.path);
+    // A recording named from where the launcher was started checks as the build's own game
+    // checks it.
+    expectTheWonGameChecks((root / "bin/zymora").string());
 }
 
 // One test run at a time installs, plays and purges the real package on this machine: held for
@@ -234,6 +251,7 @@ TEST_F(Installed, ThePackageHoldsTheGameItsDataAndItsDesktopFilesAndNeedsOnlyRun
         run("DEBIAN_FRONTEND=noninteractive apt-get install -y -qq '" + deb + "'", output.path), 0)
         << readFile(output.path);
     playThroughLauncher("/usr/games/zymora", "/");
+    expectTheWonGameChecks("/usr/games/zymora");
     EXPECT_EQ(run("DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq zymora", output.path), 0)
         << readFile(output.path);
     EXPECT_NE(run("dpkg-query -W zymora", output.path), 0) << "the package is gone again";
