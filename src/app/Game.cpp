@@ -334,7 +334,11 @@ void Game::giveWorld(Command::Kind kind) {
 void Game::handlePress(const sf::Event::MouseButtonEvent& press) {
     const sf::Vector2i pointer = pointerPosition();
     const std::optional<CornerButton> button = cornerButtonAt(pointer);
-    switch (routePress(press.button, button.has_value(), overlay, world->lost)) {
+    PressRoute route = routePress(press.button, button.has_value(), overlay, world->lost);
+    if (playback && (route == PressRoute::World || route == PressRoute::Restart)) {
+        route = PressRoute::Nowhere; // a play-back is watched: its world takes the recorded clicks
+    }
+    switch (route) {
     case PressRoute::CornerButton:
         pressCornerButton(*button);
         break;

@@ -35,11 +35,12 @@ struct Checked {
     std::string line;
 };
 
-// zymora --replay FILE --check, with no display at all.
-Checked check(const std::string& file) {
+// zymora --replay FILE --check by the game of the build under test, or another, with no display
+// at all.
+Checked check(const std::string& file, const std::string& binary = gameBinary()) {
     const ScratchFile output("check");
-    const int status = std::system(("env -u DISPLAY timeout 60 '" + gameBinary() + "' --replay '" +
-                                    file + "' --check > '" + output.path + "' 2>&1")
+    const int status = std::system(("env -u DISPLAY timeout 60 '" + binary + "' --replay '" + file +
+                                    "' --check > '" + output.path + "' 2>&1")
                                        .c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(output.path)};
 }
@@ -118,6 +119,9 @@ TEST_F(Replayed, APlayThroughChecksCleanAndPlaysBackShowingWhatThePlayerSaw) {
     EXPECT_EQ(checked.status, 0) << checked.line;
     EXPECT_NE(checked.line.find(" s of world time"), std::string::npos) << checked.line;
     EXPECT_EQ(checked.line.find("cut off"), std::string::npos) << checked.line;
+    // The same from the game these tests were built with: under the sanitizer build's tests, a
+    // recording of its game checked by the Release build's.
+    EXPECT_EQ(check(*recording, ZYMORA_BUILD_DIR "/zymora").line, checked.line);
 
     // Played back in the window: watched until it has shown three frames the player saw, to the
     // pixel, or it has ended.

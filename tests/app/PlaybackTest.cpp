@@ -1,0 +1,107 @@
+// A recording played back in the game's window: its frames, not the player's; nothing kept,
+// nothing recorded; at its end the world stands still under its last picture.
+#include "app/Game.hpp"
+#include "replay/Recording.hpp"
+#include "replay/ReplayFolder.hpp"
+#include "storage/XdgFolders.hpp"
+#include "world/Digest.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string division = ZYMORA_ROOT "/tests/replays/division.replay";
+
+sf::Event press(sf::Mouse::Button button) {
+    sf::Event event;
+    event.type = sf::Event::MouseButtonPressed;
+    event.mouseButton = {button, 300, 300};
+    return event;
+}
+
+std::size_t recordingsKept() {
+    std::size_t count = 0;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(*replaysFolder(), error)) {
+        count += isRecordingName(entry.path().filename().string());
+    }
+    return count;
+}
+
+TEST(Playback, StepsTheRecordedFramesTakesNoCommandAndEndsStandingStill) {
+    const std::size_t keptBefore = recordingsKept();
+    Game game(PlayThroughOptions{std::nullopt, division});
+    ASSERT_TRUE(game.start());
+    game.window.setFramerateLimit(0);
+    EXPECT_EQ(game.overlay, Overlay::None) << "no guide over a play-back";
+    EXPECT_EQ(game.world->timeMs, 0.0);
+
+    // The recording's frames, whatever time the loop gives, and the player's clicks are nothing.
+    RecordingReader recording(division);
+    World alike(game.world->shapes, recording.header().seed);
+    int frames = 0;
+    while (const std::optional<Record> record = recording.next()) {
+        if (const auto* frame = std::get_if<RecordedFrame>(&*record)) {
+            sf::Mouse::setPosition({300, 300}, game.window);
+            game.handleEvent(press(sf::Mouse::Left));
+            game.handleEvent(press(sf::Mouse::Right));
+            EXPECT_TRUE(game.commands.empty());
+            game.frame(33.0);
+            alike.step(frame->ms, frame->commands);
+            ASSERT_EQ(digestOf(*game.world), digestOf(alike)) << "frame " << frames;
+            ++frames;
+        }
+    }
+    ASSERT_GT(frames, 100);
+    EXPECT_FALSE(game.worldStandsStill());
+    game.frame(33.0); // the recording has ended: the picture stays
+    EXPECT_TRUE(game.playbackOver);
+    EXPECT_TRUE(game.worldStandsStill());
+    const std::uint64_t atTheEnd = digestOf(*game.world);
+    for (int i = 0; i < 10; ++i) {
+        game.frame(33.0);
+    }
+    EXPECT_EQ(digestOf(*game.world), atTheEnd);
+    EXPECT_TRUE(game.window.isOpen());
+
+    game.window.close();
+    const std::optional<std::int32_t> best = game.best.best;
+    EXPECT_FALSE(game.finish());
+    EXPECT_EQ(recordingsKept(), keptBefore) << "a play-back was recorded";
+    EXPECT_FALSE(game.scoreKept) << "a play-back's score was kept";
+    EXPECT_EQ(game.best.best, best);
+}
+
+TEST(Playback, APlayThroughIsRecordedAndItsRecordingChecksClean) {
+    const std::size_t keptBefore = recordingsKept();
+    std::string path;
+    {
+        Game game(1234);
+        ASSERT_TRUE(game.start());
+        game.window.setFramerateLimit(0);
+        for (int i = 0; i < 100; ++i) {
+            game.frame(17.0);
+        }
+        path = game.recorder.path();
+        game.window.close();
+        game.finish();
+    }
+    EXPECT_TRUE(fs::exists(path));
+    EXPECT_EQ(fs::path(path).parent_path(), *replaysFolder());
+    EXPECT_LE(recordingsKept(), keptBefore + 1) << "one play-through, one recording";
+    RecordingReader reader(path);
+    ASSERT_TRUE(reader.ok()) << reader.problem();
+    EXPECT_EQ(reader.header().seed, 1234u);
+    int frames = 0;
+    while (const std::optional<Record> record = reader.next()) {
+        frames += std::holds_alternative<RecordedFrame>(*record);
+    }
+    EXPECT_EQ(frames, 100);
+    EXPECT_TRUE(reader.finished());
+}
+
+} // namespace
