@@ -2,13 +2,17 @@
 
 #include "assets/GameAssets.hpp"
 #include "draw/TextGlyphs.hpp"
+#include "ui/Feedback.hpp"
+#include "ui/FeedbackPicture.hpp"
 #include "ui/HudTexts.hpp"
 #include "ui/WorldPicture.hpp"
 
+#include <algorithm>
 #include <cmath>
 
-FloorFrame::FloorFrame(const Game& game, const TextureAtlas& atlas, const sf::Texture& labelGlyphs)
-    : atlas(&atlas), labelGlyphs(&labelGlyphs) {
+FloorFrame::FloorFrame(const Game& game, const TextureAtlas& atlas, const sf::Texture& labelGlyphs,
+                       const sf::Texture& figureGlyphs)
+    : atlas(&atlas) {
     const World& world = *game.world;
     const Looks& looks = *game.looks;
     const auto image = [&](const char* imageKey, sf::Vector2f corner) {
@@ -48,9 +52,11 @@ FloorFrame::FloorFrame(const Game& game, const TextureAtlas& atlas, const sf::Te
         addSprite(image(division.frames[static_cast<std::size_t>(division.shown)].image,
                         division.position));
     }
+    addFeedback(game, figureGlyphs);
     addText(looks.hud.atp);
     if (world.menu.open) {
         addSprite(image(key::menu, sf::Vector2f(world.menu.corner)));
+        addText(looks.hud.divides);
     }
     for (const auto& cell : world.cells) {
         if (cell->selected) {
@@ -64,6 +70,38 @@ FloorFrame::FloorFrame(const Game& game, const TextureAtlas& atlas, const sf::Te
     addText(looks.hud.score);
     if (world.lost || world.won) {
         addSprite(sf::Sprite(looks.image(world.lost ? key::gameOver : key::won)));
+        addText(looks.hud.endScore);
+    }
+}
+
+void FloorFrame::addFeedback(const Game& game, const sf::Texture& figureGlyphs) {
+    const Looks& looks = *game.looks;
+    const Feedback& feedback = game.feedback;
+    for (const SinkingGrain& grain : feedback.grains) {
+        sf::Sprite sprite(looks.image(key::glucose1));
+        sprite.setPosition(grainCorner(grain));
+        addSprite(sprite);
+    }
+    const auto figure = [&](long long amount, const sf::Color& colour, auto place) {
+        std::vector<sf::Vertex> glyphs =
+            textTriangles(looks.font, looks.figureLabels.text(amount), figureSizePx, colour);
+        float width = 0.0f;
+        for (const sf::Vertex& vertex : glyphs) {
+            width = std::max(width, vertex.position.x);
+        }
+        addGlyphs(&figureGlyphs, glyphs, sf::Transform().translate(place(width)));
+    };
+    for (const FloatingFigure& earned : feedback.earned) {
+        figure(earned.amount, earnedColour,
+               [&](float width) { return earnedFigurePlace(earned.from, earned.ageMs, width); });
+    }
+    const sf::FloatRect counter = looks.hud.atp.getGlobalBounds();
+    for (const bool gain : {true, false}) {
+        for (const FloatingFigure& each : gain ? feedback.gains : feedback.spends) {
+            figure(each.amount, gain ? earnedColour : spentColour, [&](float) {
+                return counterFigurePlace(counter.left + counter.width, gain, each.ageMs);
+            });
+        }
     }
 }
 

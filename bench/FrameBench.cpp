@@ -11,6 +11,8 @@
 #include "app/Game.hpp"
 #include "assets/GameAssets.hpp"
 #include "assets/Textures.hpp"
+#include "ui/Feedback.hpp"
+#include "ui/FeedbackPicture.hpp"
 #include "world/Colony.hpp"
 #include "world/FieldSize.hpp"
 #include "world/NutrientField.hpp"
@@ -90,32 +92,43 @@ sf::Vector2f gridSpot(int index) {
             static_cast<float>(index / columns * 29 % 700) + 0.61f};
 }
 
-// The world held as it is: no respawn, no expiry, no end image.
-void holdTheWorld(Game& game) {
+// The world held as it is: no respawn, no expiry, no end image; and figures of ATP floating over
+// the field, each at its own age, as many as asked, as a colony earning everywhere shows them.
+void holdTheWorld(Game& game, int figures = 0) {
     for (Respawn& respawn : game.world->respawns) {
         respawn.countdown = 1e12;
     }
     game.world->atp = 1e9; // a colony at play: 1,000 cells would lose the game in 7 frames
+    std::vector<FloatingFigure>& earned = game.feedback.earned;
+    earned.resize(static_cast<std::size_t>(figures), {30, {}});
+    for (int i = 0; i < figures; ++i) {
+        FloatingFigure& figure = earned[static_cast<std::size_t>(i)];
+        figure.amount = 30 * (1 + i % 3);
+        figure.from = gridSpot(i * 7) + sf::Vector2f(34.0f, 0.0f);
+        figure.ageMs = static_cast<double>(i * 37 % 900);
+    }
 }
 
 // Times each frame of the game and then the floor of what it drew, and reports both.
-void timeFramesAgainstFloor(benchmark::State& state, Game& game, bool hold) {
+void timeFramesAgainstFloor(benchmark::State& state, Game& game, bool hold, int figures = 0) {
     // The floor's own atlas, as the game would make it, so it does not depend on how the game
     // draws.
     NumberLabels labels(game.looks->font, lifeLabelSize, sf::Color::White);
     labels.reload();
+    NumberLabels figureLabels(game.looks->font, figureSizePx, sf::Color::White, {U'\u2212', U'+'});
+    figureLabels.reload();
     const std::unique_ptr<TextureAtlas> atlas =
-        packWorldAtlas(game.looks->registry, labels.sheet());
+        packWorldAtlas(game.looks->registry, {&labels.sheet(), &figureLabels.sheet()});
     Stopwatch frames, floors;
     std::size_t calls = 0;
     for (auto _ : state) {
         if (hold) {
-            holdTheWorld(game);
+            holdTheWorld(game, figures);
         }
         const std::size_t callsBefore = game.looks->canvas.drawCalls();
         state.SetIterationTime(frames.time([&] { game.frame(frameMs); }) / 1e3);
         calls += game.looks->canvas.drawCalls() - callsBefore;
-        const FloorFrame floor(game, *atlas, labels.sheet());
+        const FloorFrame floor(game, *atlas, labels.sheet(), figureLabels.sheet());
         floors.time([&] { floor.draw(game.window); });
     }
     using benchmark::Counter;
@@ -129,7 +142,8 @@ void timeFramesAgainstFloor(benchmark::State& state, Game& game, bool hold) {
     state.counters["rss_mib"] = residentMib();
 }
 
-// A colony of range(0) resting cells on a field of 300 nutrients of every kind.
+// A colony of range(0) resting cells on a field of 300 nutrients of every kind, and range(1)
+// figures of ATP floating over it.
 void BM_FrameAgainstFloor(benchmark::State& state) {
     Game game(1);
     if (!startGame(game, state)) {
@@ -146,19 +160,17 @@ void BM_FrameAgainstFloor(benchmark::State& state) {
     for (int i = 0; i < state.range(0); ++i) {
         addCell(world, gridSpot(i), 1e9);
     }
+    const int figures = static_cast<int>(state.range(1));
     for (int i = 0; i < warmUpFrames; ++i) {
-        holdTheWorld(game);
+        holdTheWorld(game, figures);
         game.frame(frameMs);
     }
-    timeFramesAgainstFloor(state, game, true);
+    timeFramesAgainstFloor(state, game, true, figures);
     state.counters["cells"] = static_cast<double>(world.cells.size());
     endGame(game);
 }
 BENCHMARK(BM_FrameAgainstFloor)
-    ->Arg(20)
-    ->Arg(100)
-    ->Arg(300)
-    ->Arg(1000)
+    ->ArgsProduct({{20, 100, 300, 1000}, {0, 50}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

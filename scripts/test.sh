@@ -17,9 +17,16 @@ logs="$root/build/test-logs"
 mkdir -p "$logs"
 status=0
 
-# Each phase's start, with the seconds since the command began: where the time goes.
+# The machine's CPU seconds so far, all cores, every process: what the run costs beside its time.
+cpu_seconds() {
+  awk -v tick="$(getconf CLK_TCK)" '/^cpu /{print int(($2+$3+$4+$7+$8)/tick)}' /proc/stat
+}
+cpu_start=$(cpu_seconds)
+
+# Each phase's start, with the seconds and the CPU seconds since the command began: where the time
+# goes.
 phase() {
-  echo "== $* (at ${SECONDS} s)"
+  echo "== $* (at ${SECONDS} s, $(($(cpu_seconds) - cpu_start)) CPU-s)"
 }
 
 # Runs the build's tests that ctest's further arguments choose, on displays of their own. A test

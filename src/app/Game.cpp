@@ -8,6 +8,7 @@
 #include "replay/ReplayFolder.hpp"
 #include "storage/BestScore.hpp"
 #include "storage/GuideMark.hpp"
+#include "ui/FeedbackPicture.hpp"
 #include "ui/Guide.hpp"
 #include "ui/Hud.hpp"
 #include "ui/PauseVeil.hpp"
@@ -194,7 +195,9 @@ void Game::frame(double frameTime) {
     const std::optional<double> stepped = worldStandsStill() ? std::nullopt : stepWorld(frameTime);
     if (stepped) {
         keepScoreWhenLost();
-        hearNotes();
+        const bool lowAtp =
+            feedback.step(world->notes, world->shapes, world->atp, world->lost, *stepped);
+        hearNotes(lowAtp);
         messages.takeNotes(world->notes, looks->hud.message);
     }
     messages.age(stepped.value_or(0.0));
@@ -230,11 +233,12 @@ void Game::drawFrame() {
     // whatever stands the world still over all that, and the buttons, which always work, on top.
     window.clear(sf::Color::Black);
     drawWorld(*world, *looks);
+    drawFieldFeedback(feedback, *looks);
     // The messages stand at the pointer: the player's, or the recorded one's.
     const sf::Vector2i pointer = messages.empty() ? sf::Vector2i()
                                  : playback       ? playedPointer
                                                   : pointerPosition();
-    drawHud(*world, messages, *looks, pointer);
+    drawHud(*world, messages, feedback, *looks, pointer);
     drawEndImage(*world, best, *looks);
     if (overlay == Overlay::Guide) {
         drawGuide(*looks, guidePage);
@@ -415,10 +419,15 @@ void Game::keepFinalScore() {
     scoreKept = true;
 }
 
-void Game::hearNotes() {
+void Game::hearNotes(bool lowAtp) {
     heard.clear(); // keeps its storage: no allocation from frame to frame
     for (const Note& note : world->notes) {
-        heard.push_back(note.cue);
+        if (const std::optional<Effect> effect = effectOf(note.cue)) {
+            heard.push_back(*effect);
+        }
+    }
+    if (lowAtp) {
+        heard.push_back(Effect::LowAtp);
     }
     if (effectsPlay(soundMode)) {
         sounds.play(heard, world->timeMs);

@@ -7,6 +7,7 @@
 #include "replay/Recorder.hpp"
 #include "ui/CornerButtons.hpp"
 #include "ui/EndScreens.hpp"
+#include "ui/Feedback.hpp"
 #include "ui/Looks.hpp"
 #include "ui/Messages.hpp"
 #include "window/DesktopWindow.hpp"
@@ -98,6 +99,7 @@ class Game {
     std::unique_ptr<World> world;  // made by the set-up
     std::vector<Command> commands; // the player's, for the world's next step
     Messages messages;             // the refusals' messages at the pointer
+    Feedback feedback;             // what was earned and spent, where it happened
     sf::Music music;
     SoundMode soundMode = SoundMode::MusicAndEffects; // kept between runs; the button cycles it
     GameSounds sounds;
@@ -144,10 +146,11 @@ class Game {
     void turnGuidePage();
     void closeGuide();
     void keepScoreWhenLost();
-    void hearNotes();
+    // The effects of the step's notes, and the low-ATP warning when lowAtp.
+    void hearNotes(bool lowAtp);
     void cycleSoundMode();
     void keepFinalScore();
 
-    std::vector<Cue> heard; // the last step's cues, handed to the sounds
+    std::vector<Effect> heard; // the last step's effects, handed to the sounds
     std::optional<std::string> replayPath;
 };

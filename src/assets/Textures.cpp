@@ -9,13 +9,13 @@ const sf::Texture& textureOf(const ResourceManager& registry, const char* key) {
 }
 
 std::unique_ptr<TextureAtlas> packWorldAtlas(const ResourceManager& registry,
-                                             const sf::Texture& labelGlyphs) {
+                                             const std::vector<const sf::Texture*>& glyphSheets) {
     std::vector<const sf::Texture*> images;
     for (const TextureFile& file : textureFiles) {
         if (const sf::Texture* texture = registry.getTexture(file.key)) {
             images.push_back(texture);
         }
     }
-    images.push_back(&labelGlyphs);
+    images.insert(images.end(), glyphSheets.begin(), glyphSheets.end());
     return TextureAtlas::pack(images, atlasMaxImageSide);
 }

@@ -6,6 +6,7 @@
 #include <SFML/Graphics/Texture.hpp>
 
 #include <memory>
+#include <vector>
 
 // The registry's images as the drawing takes them.
 
@@ -14,7 +15,7 @@
 const sf::Texture& textureOf(const ResourceManager& registry, const char* key);
 
 // One atlas for the registry's images (in the order of textureFiles, those up to
-// atlasMaxImageSide) and the glyphs of the cells' labels, so the world draws from one texture.
-// Null if it cannot be made; the world is then drawn image by image.
+// atlasMaxImageSide) and the glyphs of the numbers drawn over the world, so the world draws from
+// one texture. Null if it cannot be made; the world is then drawn image by image.
 std::unique_ptr<TextureAtlas> packWorldAtlas(const ResourceManager& registry,
-                                             const sf::Texture& labelGlyphs);
+                                             const std::vector<const sf::Texture*>& glyphSheets);

@@ -8,7 +8,7 @@ GameSounds::GameSounds() {
         return; // without a device every OpenAL call fails: play nothing at all
     }
     mixer = std::make_unique<Mixer>();
-    for (std::size_t i = 0; i < cueCount; ++i) {
+    for (std::size_t i = 0; i < effectCount; ++i) {
         sf::SoundBuffer& buffer = mixer->buffers[i];
         hasBuffer[i] = isAssetFile(effectFiles[i]) && buffer.loadFromFile(effectFiles[i]) &&
                        buffer.getSampleCount() > 0;
@@ -18,12 +18,12 @@ GameSounds::GameSounds() {
     }
 }
 
-void GameSounds::play(const std::vector<Cue>& cues, double nowMs) {
-    if (cues.empty() || !mixer) {
+void GameSounds::play(const std::vector<Effect>& effects, double nowMs) {
+    if (effects.empty() || !mixer) {
         return;
     }
-    for (const Cue cue : throttle.admit(cues, nowMs)) {
-        const auto i = static_cast<std::size_t>(cue);
+    for (const Effect effect : throttle.admit(effects, nowMs)) {
+        const auto i = static_cast<std::size_t>(effect);
         if (!hasBuffer[i]) {
             continue;
         }

@@ -2,6 +2,7 @@
 
 #include <SFML/Graphics/Transformable.hpp>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -70,32 +71,77 @@ std::vector<sf::Vertex> textTriangles(const sf::Font& font, const sf::String& st
     return vertices;
 }
 
-NumberLabels::NumberLabels(const sf::Font& font, unsigned characterSize, const sf::Color& colour)
-    : font(font), characterSize(characterSize), colour(colour) {}
+NumberLabels::NumberLabels(const sf::Font& font, unsigned characterSize, const sf::Color& colour,
+                           NumberSigns signs)
+    : font(font), characterSize(characterSize), colour(colour), signs(signs) {}
 
 void NumberLabels::reload() {
     layouts.clear();
     // Every glyph a number can need, and the blank whose width sf::Text asks for, on the page
     // before it is copied: the layouts point into the copy.
-    for (const char character : std::string("0123456789- ")) {
+    for (const char character : std::string("0123456789 ")) {
         font.getGlyph(static_cast<sf::Uint32>(character), characterSize, false);
+    }
+    for (const sf::Uint32 sign : {signs.minus, signs.plus}) {
+        if (sign != 0) {
+            font.getGlyph(sign, characterSize, false);
+        }
     }
     glyphs.loadFromImage(font.getTexture(characterSize).copyToImage());
     glyphs.setSmooth(true);
 }
 
-void NumberLabels::draw(DrawBatch& batch, long long number, const sf::Vector2f& position) {
+sf::String NumberLabels::text(long long number) const {
+    sf::String written;
+    if (number < 0) {
+        written += signs.minus;
+    } else if (number > 0 && signs.plus != 0) {
+        written += signs.plus;
+    }
+    // The magnitude as unsigned: the lowest number has none as a signed one.
+    const unsigned long long magnitude = number < 0 ? 0ull - static_cast<unsigned long long>(number)
+                                                    : static_cast<unsigned long long>(number);
+    written += std::to_string(magnitude);
+    return written;
+}
+
+const std::vector<sf::Vertex>& NumberLabels::layoutOf(long long number) {
     auto layout = layouts.find(number);
     if (layout == layouts.end()) {
         if (layouts.size() >= keptLayouts) {
             layouts.clear();
         }
         layout =
-            layouts
-                .emplace(number, textTriangles(font, std::to_string(number), characterSize, colour))
-                .first;
+            layouts.emplace(number, textTriangles(font, text(number), characterSize, colour)).first;
     }
-    if (layout->second.empty()) {
+    return layout->second;
+}
+
+void NumberLabels::draw(DrawBatch& batch, long long number, const sf::Vector2f& position) {
+    drawTriangles(batch, layoutOf(number), position);
+}
+
+void NumberLabels::draw(DrawBatch& batch, long long number, const sf::Vector2f& position,
+                        const sf::Color& tint) {
+    const std::vector<sf::Vertex>& layout = layoutOf(number);
+    tinted.assign(layout.begin(), layout.end());
+    for (sf::Vertex& vertex : tinted) {
+        vertex.color *= tint;
+    }
+    drawTriangles(batch, tinted, position);
+}
+
+float NumberLabels::width(long long number) {
+    float right = 0.0f;
+    for (const sf::Vertex& vertex : layoutOf(number)) {
+        right = std::max(right, vertex.position.x);
+    }
+    return right;
+}
+
+void NumberLabels::drawTriangles(DrawBatch& batch, const std::vector<sf::Vertex>& triangles,
+                                 const sf::Vector2f& position) {
+    if (triangles.empty()) {
         return;
     }
     // The transform and texture sf::Text would draw with.
@@ -104,5 +150,5 @@ void NumberLabels::draw(DrawBatch& batch, long long number, const sf::Vector2f& 
     sf::RenderStates states;
     states.transform *= placement.getTransform();
     states.texture = glyphs.getSize().x > 0 ? &glyphs : &font.getTexture(characterSize);
-    batch.draw(layout->second.data(), layout->second.size(), sf::Triangles, states);
+    batch.draw(triangles.data(), triangles.size(), sf::Triangles, states);
 }

@@ -15,31 +15,53 @@
 std::vector<sf::Vertex> textTriangles(const sf::Font& font, const sf::String& string,
                                       unsigned characterSize, const sf::Color& colour);
 
+// How a number's sign is written: before a negative one, and before a positive one (0: none).
+struct NumberSigns {
+    sf::Uint32 minus = U'-';
+    sf::Uint32 plus = 0;
+};
+
 // Whole numbers written in one font, size and colour, each laid out once and kept, so a label
 // that shows the same number frame after frame costs no layout and no text object. Their glyphs
 // come from a sheet of their own, a copy of the font's page, which an atlas can hold.
 class NumberLabels {
   public:
     // The font must outlive the labels.
-    NumberLabels(const sf::Font& font, unsigned characterSize, const sf::Color& colour);
+    NumberLabels(const sf::Font& font, unsigned characterSize, const sf::Color& colour,
+                 NumberSigns signs = {});
 
-    // Takes the digits and the minus sign from the font as it is now into the sheet, and forgets
+    // Takes the digits and the signs from the font as it is now into the sheet, and forgets
     // every layout. Call whenever the font has been loaded.
     void reload();
 
     // The glyphs' image: the font's page for the size, as reload found it. Smooth, as the page.
     const sf::Texture& sheet() const { return glyphs; }
 
-    // Draws the number in decimal, with a minus sign when negative, where an sf::Text placed at
+    // The number as the labels write it: "-3", or with signs {U'\u2212', U'+'} "\u22123", "+30".
+    sf::String text(long long number) const;
+
+    // Draws the number in decimal, with its sign, where an sf::Text of text(number) placed at
     // position would draw it: from the sheet, or before any reload from the font's own page.
     void draw(DrawBatch& batch, long long number, const sf::Vector2f& position);
+    // The same in another colour: the labels' own multiplied by tint, as for a label that fades.
+    void draw(DrawBatch& batch, long long number, const sf::Vector2f& position,
+              const sf::Color& tint);
+
+    // How wide the number is written, from the left of the position to its last glyph's right.
+    float width(long long number);
 
   private:
     static constexpr std::size_t keptLayouts = 1024; // far more numbers than cells ever show
 
+    const std::vector<sf::Vertex>& layoutOf(long long number);
+    void drawTriangles(DrawBatch& batch, const std::vector<sf::Vertex>& triangles,
+                       const sf::Vector2f& position);
+
     const sf::Font& font;
     unsigned characterSize;
     sf::Color colour;
+    NumberSigns signs;
     sf::Texture glyphs;
     std::unordered_map<long long, std::vector<sf::Vertex>> layouts;
+    std::vector<sf::Vertex> tinted; // a layout in another colour; its storage is kept
 };

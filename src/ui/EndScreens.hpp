@@ -14,6 +14,6 @@ struct BestShown {
 };
 
 // Covers the frame with the game-over image when lost, otherwise with the won image when won, and
-// shows the best score below the image's panel ("New best!" too when this play-through's lost
-// score set it). The world behind goes on.
+// shows below the image's panel this play-through's score, large, and the best ("New best!" too
+// when this play-through's lost score set it). The world behind goes on.
 void drawEndImage(const World& world, const BestShown& best, Looks& looks);

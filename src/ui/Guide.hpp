@@ -21,26 +21,30 @@ constexpr int guidePageCount = 4;
 
 struct GuidePageWords {
     const char* heading;
-    std::array<const char*, 3> lines; // null where a page has fewer
+    std::array<const char*, 4> lines; // null where a page has fewer
 };
 
-// Short and exact: what a new player most needs is the goal, and how ATP comes back.
+// Short and exact: what a new player most needs is the goal, how ATP comes back, and what the
+// score and the boss do.
 inline constexpr std::array<GuidePageWords, guidePageCount> guidePages{{
     {"The goal",
      {"With 20 of your cells on the boss at once, its life bar drains. Empty, you win.",
-      "Every move and every cell costs ATP. At 0 ATP the game is lost.", nullptr}},
+      "Every move and every cell costs ATP. At 0 ATP the game is lost.",
+      "Your score counts the time your colony stays alive, and stops when the game is lost.",
+      "The boss never attacks."}},
     {"Moving",
      {"Click a cell, then click where it should go. The price shows beside the pointer.",
       "On its way it swallows the glucose it passes over, and digests it into ATP.",
-      "A cell at rest swallows nothing."}},
+      "A cell at rest swallows nothing.", nullptr}},
     {"Food",
      {"Glucose pays ATP once digested: small 30, medium 90, large 210.",
       "Five travelling cells holding a lipid at once break it, after 5 s, into six medium glucose.",
-      "New food keeps appearing all over the field."}},
+      "New food keeps appearing all over the field.", nullptr}},
     {"The colony",
      {"Each cell costs 1 ATP a second. Its number is its life left, in seconds.",
       "At 0 it splits into two cells that live only 10 s.",
-      "Right click a cell to divide it for 10 ATP, or to remove it."}},
+      "Right click a cell to divide it for 10 ATP into two cells of 50\u201399 s, or to remove it.",
+      nullptr}},
 }};
 
 // Where a page's lines stand: each centred on the field's middle, in white, the first at this

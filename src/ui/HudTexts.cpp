@@ -1,5 +1,6 @@
 #include "ui/HudTexts.hpp"
 
+#include "world/Colony.hpp"
 #include "world/WholeNumber.hpp"
 
 #include <cmath>
@@ -25,6 +26,8 @@ HudTexts makeHudTexts(const sf::Font& font) {
     hud.atp = makeText(font, 20);
     hud.atp.setPosition(10.f, 730.f);
     hud.cost = makeText(font, 10);
+    hud.divides = makeText(font, 16);
+    hud.divides.setFillColor(sf::Color(225, 240, 240));
     hud.message = makeText(font, 15);
     hud.message.setString(notEnoughAtpMessage);
     hud.score = makeText(font, 20);
@@ -38,11 +41,11 @@ HudTexts makeHudTexts(const sf::Font& font) {
     hud.pausedHint.setString(pausedHintLine);
     hud.pausedHint.setFillColor(sf::Color(210, 225, 230));
     centreText(hud.pausedHint, 683.f, 400.f);
+    hud.endScore = makeText(font, 48);
     hud.best = makeText(font, 28);
     hud.newBest = makeText(font, 28);
     hud.newBest.setString(newBestLine);
     hud.newBest.setFillColor(sf::Color(255, 214, 64)); // the won title's gold
-    centreText(hud.newBest, 683.f, 556.f);
     return hud;
 }
 
@@ -56,6 +59,12 @@ std::string costLabel(double moveCost) {
 
 std::string scoreLabel(int score) {
     return "Score: " + std::to_string(score);
+}
+
+std::string divideCaption(bool twoDaughters) {
+    return std::string(twoDaughters ? "two cells of " : "one cell of ") +
+           std::to_string(shortestLifeSeconds) + "\u2013" + std::to_string(longestLifeSeconds) +
+           " s";
 }
 
 std::string lifeLabel(double life) {

@@ -6,15 +6,17 @@
 #include <string>
 
 // The play-through's texts: ATP and score in the corners, the price of a move beside the
-// pointer, the template of the refusal message, the pause veil's two lines and the best score's
-// two on the end screens.
+// pointer, what a division gives beside the menu, the template of the refusal message, the pause
+// veil's two lines, and the score and the best score's two lines on the end screens.
 struct HudTexts {
     sf::Text atp;
     sf::Text cost;
+    sf::Text divides;
     sf::Text message;
     sf::Text score;
     sf::Text paused;
     sf::Text pausedHint;
+    sf::Text endScore;
     sf::Text best;
     sf::Text newBest;
 };
@@ -36,6 +38,10 @@ std::string costLabel(double moveCost);
 std::string scoreLabel(int score);
 // "Best: " and the score.
 std::string bestLabel(int best);
+
+// What dividing a cell from the menu gives, in UTF-8: "two cells of 50\u201399 s", or "one cell
+// of 50\u201399 s" when the colony is at its cap and only the parent's place is free.
+std::string divideCaption(bool twoDaughters);
 
 constexpr unsigned lifeLabelSize = 12; // character size of the number on each cell
 

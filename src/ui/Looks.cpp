@@ -20,7 +20,8 @@ bool Looks::load(std::ostream& errors) {
     }
     hud = makeHudTexts(font);
     lifeLabels.reload();
-    atlas = packWorldAtlas(registry, lifeLabels.sheet());
+    figureLabels.reload();
+    atlas = packWorldAtlas(registry, {&lifeLabels.sheet(), &figureLabels.sheet()});
     canvas.useAtlas(atlas.get());
     return true;
 }

@@ -5,6 +5,7 @@
 #include "draw/DrawBatch.hpp"
 #include "draw/TextGlyphs.hpp"
 #include "draw/TextureAtlas.hpp"
+#include "ui/FeedbackPicture.hpp"
 #include "ui/HudTexts.hpp"
 
 #include <SFML/Graphics/Font.hpp>
@@ -14,8 +15,8 @@
 #include <ostream>
 
 // What the game draws with, and onto: the registry's images, the font and the texts of the
-// screen, the glyphs of the cells' numbers, and the canvas that batches a frame's draws for the
-// window, from one atlas where it can.
+// screen, the glyphs of the cells' numbers and of the figures of ATP, and the canvas that batches a
+// frame's draws for the window, from one atlas where it can.
 class Looks {
   public:
     explicit Looks(sf::RenderTarget& target) : canvas(target) {}
@@ -33,7 +34,9 @@ class Looks {
     ResourceManager registry;
     sf::Font font;
     NumberLabels lifeLabels{font, lifeLabelSize, sf::Color::White};
-    // The registry's small images and the labels' glyphs in one texture.
+    // The ATP earned and spent, "+30" and "\u221237", in white for every colour they are drawn in.
+    NumberLabels figureLabels{font, figureSizePx, sf::Color::White, {U'\u2212', U'+'}};
+    // The registry's small images and the numbers' glyphs in one texture.
     std::unique_ptr<TextureAtlas> atlas;
     HudTexts hud;
     DrawBatch canvas; // last: it goes first, before the atlas it draws from

@@ -101,9 +101,11 @@ void Cell::digestCarried(double frameTime, const sf::Vector2f& corner, World& wo
             continue;
         }
         // Digested in an earlier frame: it pays or breaks up now, and leaves no gap in the chain.
+        world.notes.emplace_back(nutrient.yield == 1 ? Cue::AtpPaid : Cue::BrokenUp, corner,
+                                 nutrient.yield == 1 ? glucose1Atp : 0.0, nutrient.position,
+                                 velocity);
         if (nutrient.yield == 1) {
             world.atp += glucose1Atp;
-            world.note(Cue::AtpPaid, corner);
         } else {
             const std::uint32_t pieces = nutrient.yield;
             for (std::uint32_t piece = 0; piece < pieces; ++piece) {

@@ -17,6 +17,7 @@ void divide(World& world, Cell& cell, sf::Vector2i point) {
     if (world.atp - divideNeedsMoreThanAtp > 0.0) {
         cell.dividing = true;
         world.atp -= divideCostAtp;
+        world.noteSpent(divideCostAtp, point);
     } else {
         world.refuse(point);
     }

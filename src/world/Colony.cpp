@@ -4,8 +4,7 @@
 #include "world/World.hpp"
 
 namespace {
-constexpr int lifeRangeSeconds = 50;
-constexpr int shortestLifeSeconds = 50;
+constexpr int lifeRangeSeconds = longestLifeSeconds - shortestLifeSeconds + 1;
 constexpr double expiredDaughterLifeSeconds = 10.0;
 constexpr float daughterGapPx = 10.0f;
 

@@ -12,6 +12,11 @@ class World;
 // expired cells doubles every 11 seconds or so and would otherwise swamp memory and the frame.
 constexpr std::size_t colonyCap = 1000;
 
+// A new cell's life, drawn, in whole seconds: the first cell's, and a division's daughters' unless
+// their parent had expired.
+constexpr int shortestLifeSeconds = 50;
+constexpr int longestLifeSeconds = 99;
+
 // Live cells plus the daughters promised by running divisions.
 std::size_t colonySize(const World& world);
 

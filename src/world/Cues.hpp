@@ -16,15 +16,29 @@ enum class Cue {
     BossHurt, // the boss lost life this frame
     Won,      // the boss was beaten
     Lost,     // the ATP ran out
+    // Shown, not heard:
+    BrokenUp,    // a medium or large glucose broke up inside a cell
+    LipidBroken, // a lipid broke into glucose in the field
+    Spent,       // an order or a division paid ATP
 };
 
-constexpr std::size_t cueCount = 8;
+constexpr std::size_t cueCount = 11;
 
 // One thing that happened in a step, where it happened, in the field's coordinates: the cell's or
-// the nutrient's corner, or the pointer's point for a refusal.
+// the nutrient's corner, or the pointer's point for a refusal or an order.
 struct Note {
+    Note(Cue cue, sf::Vector2f where, double amount = 0.0, sf::Vector2f grain = {},
+         sf::Vector2f velocity = {})
+        : cue(cue), where(where), amount(amount), grain(grain), velocity(velocity) {}
+
     Cue cue;
     sf::Vector2f where;
+    // What the screen shows of it, and nothing reads for a rule: the ATP paid or spent; for a
+    // grain that paid or broke up inside a cell, its own place then and its cell's speed (px per
+    // ms), with which it goes on for the moment it is shown.
+    double amount;
+    sf::Vector2f grain;
+    sf::Vector2f velocity;
 };
 
 // The notes of one step, in the order things happened.

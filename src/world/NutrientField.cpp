@@ -60,6 +60,7 @@ void updateNutrients(World& world, double frameTime) {
             continue;
         }
         const sf::Vector2f corner = nutrient.position;
+        world.note(Cue::LipidBroken, corner);
         const std::uint32_t pieces = nutrient.yield;
         for (std::uint32_t piece = 0; piece < pieces; ++piece) {
             world.nutrients.push_back(

@@ -45,6 +45,9 @@ void orderOrSelect(World& world, sf::Vector2i point) {
         } else {
             cell->setTarget(point.x, point.y);
             world.atp -= world.moveCost;
+            if (world.moveCost > 0.0) {
+                world.noteSpent(world.moveCost, point);
+            }
             world.moveCost = 0.0;
             ordered = true;
         }

@@ -54,7 +54,11 @@ class World {
     void advance(double frameTime);
 
     // Notes that cue happened at where.
-    void note(Cue cue, sf::Vector2f where) { notes.push_back({cue, where}); }
+    void note(Cue cue, sf::Vector2f where) { notes.emplace_back(cue, where); }
+    // Notes that amount ATP was spent, on an order or a division asked for at point.
+    void noteSpent(double amount, sf::Vector2i point) {
+        notes.emplace_back(Cue::Spent, sf::Vector2f(point), amount);
+    }
     // Refuses an order or a division for want of ATP, asked for at point.
     void refuse(sf::Vector2i point) { note(Cue::Refusal, sf::Vector2f(point)); }
 

@@ -16,11 +16,25 @@
 
 namespace {
 
-TEST(Effects, EveryCueHasItsEffect) {
+TEST(Effects, EveryEffectLoadsAndEveryCueOfAnEventHeardHasOne) {
     const sf::Music music; // opens the audio device, as the game's music does before its effects
     const GameSounds sounds;
-    for (std::size_t i = 0; i < cueCount; ++i) {
-        EXPECT_TRUE(sounds.loaded(static_cast<Cue>(i))) << effectFiles[i];
+    for (std::size_t i = 0; i < effectCount; ++i) {
+        EXPECT_TRUE(sounds.loaded(static_cast<Effect>(i))) << effectFiles[i];
+    }
+    // Heard: what happened to the colony, the boss and the play-through. Only seen: what the
+    // figures by the ATP counter and the bursts in the field already say.
+    const std::pair<Cue, std::optional<Effect>> cues[] = {
+        {Cue::Swallow, Effect::Swallow},   {Cue::AtpPaid, Effect::AtpPaid},
+        {Cue::Division, Effect::Division}, {Cue::Expiry, Effect::Expiry},
+        {Cue::Refusal, Effect::Refusal},   {Cue::BossHurt, Effect::BossHurt},
+        {Cue::Won, Effect::Won},           {Cue::Lost, Effect::Lost},
+        {Cue::BrokenUp, std::nullopt},     {Cue::LipidBroken, std::nullopt},
+        {Cue::Spent, std::nullopt},
+    };
+    static_assert(std::size(cues) == cueCount);
+    for (const auto& [cue, effect] : cues) {
+        EXPECT_EQ(effectOf(cue), effect) << static_cast<int>(cue);
     }
 }
 
@@ -39,25 +53,27 @@ TEST(Effects, ACascadeOfAThousandCellsSoundsAFewEffectsASecond) {
     }
     const sf::Music music; // opens the audio device, as the game's music does before its effects
     GameSounds sounds;
-    ASSERT_TRUE(sounds.loaded(Cue::Expiry));
-    std::vector<Cue> cues;
+    ASSERT_TRUE(sounds.loaded(Effect::Expiry));
+    std::vector<Effect> effects;
     std::size_t noted = 0, mostVoices = 0;
     for (int frame = 0; frame < 1200; ++frame) {
         world.step(16.0, {});
-        cues.clear();
+        effects.clear();
         for (const Note& note : world.notes) {
-            cues.push_back(note.cue);
+            if (const std::optional<Effect> effect = effectOf(note.cue)) {
+                effects.push_back(*effect);
+            }
         }
-        sounds.play(cues, world.timeMs);
-        noted += cues.size();
+        sounds.play(effects, world.timeMs);
+        noted += effects.size();
         mostVoices = std::max(mostVoices, sounds.voicesPlaying());
     }
     const double seconds = world.timeMs / 1000.0; // of the world's time, which the sounds keep
-    std::cout << noted << " cues noted, " << sounds.started() << " effects started in " << seconds
-              << " s, at most " << mostVoices << " voices at once\n";
+    std::cout << noted << " effects asked for, " << sounds.started() << " effects started in "
+              << seconds << " s, at most " << mostVoices << " voices at once\n";
     EXPECT_GE(noted, 2000u) << "no cascade"; // every cell expires twice
-    // Each of the eight cues at most once per 80 ms.
-    EXPECT_LE(static_cast<double>(sounds.started()), cueCount * (seconds * 1000.0 / 80.0 + 1.0));
+    // Each effect at most once per 80 ms.
+    EXPECT_LE(static_cast<double>(sounds.started()), effectCount * (seconds * 1000.0 / 80.0 + 1.0));
 }
 
 std::string keptSetting() {

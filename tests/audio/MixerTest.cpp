@@ -1,4 +1,4 @@
-#include "audio/CueThrottle.hpp"
+#include "audio/EffectThrottle.hpp"
 #include "audio/VoicePool.hpp"
 
 #include <gtest/gtest.h>
@@ -7,12 +7,12 @@
 
 namespace {
 
-TEST(CueThrottleTest, EachCueSoundsOnceAFrameAndNotAgainWithinItsGap) {
-    using C = Cue;
+TEST(EffectThrottleTest, EachEffectSoundsOnceAFrameAndNotAgainWithinItsGap) {
+    using C = Effect;
     const struct {
         double nowMs;
-        std::vector<Cue> noted;
-        std::vector<Cue> heard;
+        std::vector<Effect> noted;
+        std::vector<Effect> heard;
     } frames[] = {
         {0, {C::Swallow, C::AtpPaid, C::Swallow, C::Swallow}, {C::Swallow, C::AtpPaid}},
         {16, {C::Swallow, C::Expiry}, {C::Expiry}}, // a swallow again too soon
@@ -25,8 +25,9 @@ TEST(CueThrottleTest, EachCueSoundsOnceAFrameAndNotAgainWithinItsGap) {
         {350, {C::BossHurt}, {C::BossHurt}},
         {360, {C::Won, C::Lost, C::Division}, {C::Won, C::Lost, C::Division}},
         {361, {}, {}},
+        {362, {C::LowAtp, C::Lost}, {C::LowAtp}},
     };
-    CueThrottle throttle;
+    EffectThrottle throttle;
     for (const auto& frame : frames) {
         EXPECT_EQ(throttle.admit(frame.noted, frame.nowMs), frame.heard) << frame.nowMs << " ms";
     }

@@ -3,6 +3,7 @@
 #include "draw/DrawBatch.hpp"
 #include "draw/TextGlyphs.hpp"
 #include "draw/TextureAtlas.hpp"
+#include "ui/FeedbackPicture.hpp"
 
 #include "assets/GameAssets.hpp"
 #include "assets/ResourceManager.hpp"
@@ -58,8 +59,8 @@ int differingPixels(const sf::Image& a, const sf::Image& b) {
     return differing;
 }
 
-// Every image of the game and the labels' glyphs, loaded as the set-up loads them, with the
-// atlas packed from them.
+// Every image of the game and the glyphs of the cells' labels and of the figures of ATP, loaded as
+// the set-up loads them, with the atlas packed from them.
 class GameImages : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -69,19 +70,21 @@ class GameImages : public ::testing::Test {
         }
         ASSERT_TRUE(font.loadFromFile(std::string(ZYMORA_ROOT) + "/" + fontFile));
         labels.reload();
-        atlas = packWorldAtlas(registry, labels.sheet());
+        figures.reload();
+        atlas = packWorldAtlas(registry, {&labels.sheet(), &figures.sheet()});
         ASSERT_NE(atlas, nullptr);
     }
 
     ResourceManager registry;
     sf::Font font;
     NumberLabels labels{font, 12, sf::Color::White};
+    NumberLabels figures{font, figureSizePx, sf::Color::White, {U'\u2212', U'+'}};
     std::unique_ptr<TextureAtlas> atlas;
 };
 
 TEST_F(GameImages, TheAtlasHoldsEveryImageButTheFullScreenOnesAsTheyAre) {
     const sf::Image packed = atlas->texture().copyToImage();
-    std::vector<const sf::Texture*> sources{&labels.sheet()};
+    std::vector<const sf::Texture*> sources{&labels.sheet(), &figures.sheet()};
     for (const TextureFile& file : textureFiles) {
         sources.push_back(registry.getTexture(file.key));
     }
@@ -93,7 +96,7 @@ TEST_F(GameImages, TheAtlasHoldsEveryImageButTheFullScreenOnesAsTheyAre) {
         if (!region) {
             continue;
         }
-        EXPECT_EQ(region->smooth, texture == &labels.sheet());
+        EXPECT_EQ(region->smooth, texture == &labels.sheet() || texture == &figures.sheet());
         ASSERT_EQ(region->size, texture->getSize());
         const sf::Image source = texture->copyToImage();
         const sf::Vector2u corner(region->corner);

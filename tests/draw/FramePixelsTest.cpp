@@ -2,6 +2,8 @@
 // order: however the game batches its drawing, nothing may change in what is drawn, where, or in
 // which order things cover one another.
 #include "support/GameFixture.hpp"
+#include "ui/Feedback.hpp"
+#include "ui/FeedbackPicture.hpp"
 #include "ui/WorldPicture.hpp"
 
 #include <SFML/Graphics/RectangleShape.hpp>
@@ -60,6 +62,21 @@ class FramePixelsTest : public LiveGame {
         game.messages.shown.emplace_back(game.looks->hud.message, 1500.0);
         game.messages.shown.emplace_back(game.looks->hud.message, 1200.0);
         world().atp = 37.9;
+        showFeedback();
+    }
+
+    // What was earned and spent: figures fresh and fading, over cells and by the counter, grains
+    // half sunk off whole pixels, a burst of each kind, and an ATP counter in its warning colour.
+    void showFeedback() {
+        Feedback& feedback = game.feedback;
+        feedback.earned = {{30, {134.f, 98.f}, 0.0}, {60, {434.5f, 298.5f}, 700.0}};
+        feedback.gains = {{90, {}, 250.0}};
+        feedback.spends = {{-37, {}, 600.0}};
+        feedback.grains = {{{205.3f, 421.7f}, {226.f, 442.f}, {0.3f, -0.2f}, 40.0}};
+        feedback.bursts = {{Burst::BrokenUp, {520.5f, 200.f}, {0.2f, 0.f}, 100.0},
+                           {Burst::LipidBroken, {1040.f, 120.f}, {}, 260.0}};
+        feedback.clockMs = 180.0;
+        world().atp = 15.5;
     }
 
     // The last frame, drawn again object by object from the world as the frame left it. A frame
@@ -103,12 +120,43 @@ class FramePixelsTest : public LiveGame {
             image(division.frames[static_cast<std::size_t>(division.shown)].image,
                   division.position);
         }
+        const Feedback& feedback = game.feedback;
+        for (const SinkingGrain& grain : feedback.grains) {
+            sf::Sprite sprite(looks.image(key::glucose1));
+            const sf::Vector2f corner = grainCorner(grain);
+            sprite.setPosition(std::round(corner.x), std::round(corner.y));
+            sprite.setColor(sf::Color(255, 255, 255, grainOpacity(grain)));
+            window.draw(sprite);
+        }
+        for (const Burst& burst : feedback.bursts) {
+            drawSparks(burst);
+        }
+        for (const FloatingFigure& figure : feedback.earned) {
+            const float width = looks.figureLabels.width(figure.amount);
+            drawFigure(figure, earnedColour, earnedFigurePlace(figure.from, figure.ageMs, width));
+        }
         window.draw(looks.hud.atp);
+        const sf::FloatRect counter = looks.hud.atp.getGlobalBounds();
+        for (const bool gain : {true, false}) {
+            for (const FloatingFigure& figure : gain ? feedback.gains : feedback.spends) {
+                drawFigure(figure, gain ? earnedColour : spentColour,
+                           counterFigurePlace(counter.left + counter.width, gain, figure.ageMs));
+            }
+        }
         if (w.menu.open) {
             const char* menu = w.menu.lit == CellMenu::divide   ? key::menuDivide
                                : w.menu.lit == CellMenu::remove ? key::menuRemove
                                                                 : key::menu;
             image(menu, sf::Vector2f(w.menu.corner));
+            // What a division gives, on a dark backing a few pixels wider than its words.
+            const sf::Text& caption = looks.hud.divides;
+            const sf::FloatRect words = caption.getLocalBounds();
+            sf::RectangleShape backing({std::ceil(words.left + words.width) + 8.f,
+                                        static_cast<float>(caption.getCharacterSize()) + 6.f});
+            backing.setPosition(caption.getPosition() - sf::Vector2f(4.f, 0.f));
+            backing.setFillColor(sf::Color(0, 0, 0, 150));
+            window.draw(backing);
+            window.draw(caption);
         }
         for (const auto& cell : w.cells) {
             if (cell->selected) {
@@ -124,13 +172,16 @@ class FramePixelsTest : public LiveGame {
         if (end) {
             window.draw(sf::Sprite(looks.image(end)));
         }
-        if (end && game.best.best) {
-            const bool newBest = w.lost && game.best.newBest;
-            sf::RectangleShape panel({300, newBest ? 86.f : 46.f});
-            panel.setPosition(533, 506);
+        if (end) {
+            const bool newBest = w.lost && game.best.newBest && game.best.best;
+            sf::RectangleShape panel({360, newBest ? 150.f : game.best.best ? 110.f : 68.f});
+            panel.setPosition(503, 504);
             panel.setFillColor(sf::Color(0, 0, 0, 150));
             window.draw(panel);
-            window.draw(looks.hud.best);
+            window.draw(looks.hud.endScore);
+            if (game.best.best) {
+                window.draw(looks.hud.best);
+            }
             if (newBest) {
                 window.draw(looks.hud.newBest);
             }
@@ -143,6 +194,34 @@ class FramePixelsTest : public LiveGame {
         image(key::fullscreenButton, {100, 4});
         window.display();
         return lastFrame();
+    }
+
+    void drawFigure(const FloatingFigure& figure, sf::Color colour, sf::Vector2f place) {
+        sf::Text text(game.looks->figureLabels.text(figure.amount), game.looks->font, figureSizePx);
+        colour.a = figureOpacity(figure.ageMs);
+        text.setFillColor(colour);
+        text.setPosition(place);
+        game.window.draw(text);
+    }
+
+    // A burst's sparks: small squares on a ring that widens and fades as the burst ages.
+    void drawSparks(const Burst& burst) {
+        const bool lipid = burst.kind == Burst::LipidBroken;
+        const int sparks = lipid ? 12 : 8;
+        const float side = lipid ? 4.f : 3.f;
+        const float share = static_cast<float>(burst.ageMs / burstMs(burst.kind));
+        const float radius = lipid ? 10.f + 44.f * share : 4.f + 20.f * share;
+        const sf::Vector2f centre = burst.centre + burst.velocity * static_cast<float>(burst.ageMs);
+        sf::Color colour = lipid ? sf::Color(214, 130, 240) : sf::Color(250, 222, 80);
+        colour.a = static_cast<sf::Uint8>(std::lround(255.f * (1.f - share)));
+        for (int i = 0; i < sparks; ++i) {
+            const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(sparks);
+            sf::RectangleShape spark({side, side});
+            spark.setPosition(std::round(centre.x + radius * std::cos(angle)) - side / 2.f,
+                              std::round(centre.y + radius * std::sin(angle)) - side / 2.f);
+            spark.setFillColor(colour);
+            game.window.draw(spark);
+        }
     }
 
     // Pixels that differ between the game's last frame and the reference; the first is reported.

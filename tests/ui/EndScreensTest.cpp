@@ -119,6 +119,8 @@ TEST_F(EndScreensTest, ASwarmOfTwentyWinsAndTheWonImageShowsOverAWorldThatPlaysO
     runFrames(30);
     EXPECT_GT(world().score, score);
     EXPECT_FALSE(world().lost);
+    // The score below the image is the one counting on.
+    EXPECT_EQ(game.looks->hud.endScore.getString(), "Score: " + std::to_string(world().score));
     sf::Image won;
     ASSERT_TRUE(won.loadFromFile("img/won.png"));
     const sf::Image shot = lastFrame();
@@ -150,16 +152,28 @@ std::string keptBestOnDisk() {
     return readFile(keptBestPath());
 }
 
-// Pixels of the "New best!" gold below the end images' panel.
+// Pixels of the "New best!" gold below the end images' panel, under the score and the best.
 int goldBelowThePanel(const sf::Image& frame) {
     int gold = 0;
-    for (unsigned y = 545; y < 600; ++y) {
-        for (unsigned x = 533; x < 833; ++x) {
+    for (unsigned y = 610; y < 660; ++y) {
+        for (unsigned x = 503; x < 863; ++x) {
             const sf::Color c = frame.getPixel(x, y);
             gold += c.r > 200 && c.g > 170 && c.b < 120;
         }
     }
     return gold;
+}
+
+// White pixels of the large score just below the end images' panel.
+int whiteScoreBelowThePanel(const sf::Image& frame) {
+    int white = 0;
+    for (unsigned y = 512; y < 570; ++y) {
+        for (unsigned x = 503; x < 863; ++x) {
+            const sf::Color c = frame.getPixel(x, y);
+            white += c.r > 220 && c.g > 220 && c.b > 220;
+        }
+    }
+    return white;
 }
 
 TEST_F(EndScreensTest, ALostPlayThroughKeepsItsScoreAndTheEndScreenShowsTheBest) {
@@ -196,6 +210,10 @@ TEST_F(EndScreensTest, ALostPlayThroughKeepsItsScoreAndTheEndScreenShowsTheBest)
         texture.update(lost.window);
         const sf::Image frame = texture.copyToImage();
         EXPECT_EQ(goldBelowThePanel(frame) > 50, c.newBest) << c.what;
+        // This play-through's score, large, above both.
+        EXPECT_EQ(lost.looks->hud.endScore.getString(), "Score: " + std::to_string(c.score))
+            << c.what;
+        EXPECT_GT(whiteScoreBelowThePanel(frame), 400) << c.what;
         if (c.newBest) {
             frame.saveToFile(std::string(ZYMORA_SCREENSHOTS) + "/game-over-best.png");
         }

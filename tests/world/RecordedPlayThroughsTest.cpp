@@ -80,9 +80,13 @@ std::string stateOf(const World& world) {
             << division.current << ' ' << hex(division.elapsed) << ' ' << division.finished
             << division.cellExpired << division.daughters << '\n';
     }
+    // The cues the play-throughs were recorded with; those noted since for the screen alone are
+    // no part of what the world did, and their own tests pin them.
     out << "cues";
     for (const Note& note : world.notes) {
-        out << ' ' << static_cast<int>(note.cue);
+        if (static_cast<int>(note.cue) < static_cast<int>(Cue::BrokenUp)) {
+            out << ' ' << static_cast<int>(note.cue);
+        }
     }
     out << '\n';
     return out.str();

@@ -148,4 +148,17 @@ void makeEffects(const std::string& folder) {
         }
         clip.write(folder + "/lost.ogg");
     }
+    // Last: each file's stream takes its serial number from the C library's generator, so a new
+    // effect written before the others would change their bytes.
+    { // ATP runs low: two soft pulses of a tone falling a semitone, as a heartbeat that warns.
+        Clip clip(0.42);
+        for (const double start : {0.0, 0.2}) {
+            clip.add(start, 0.18, [](double t) {
+                const double envelope = std::min(1.0, t / 0.008) * std::exp(-t / 0.06);
+                const double hz = noteHz(3) * std::pow(noteHz(2) / noteHz(3), t / 0.18);
+                return envelope * (std::sin(2 * pi * hz * t) + 0.3 * std::sin(2 * pi * 2 * hz * t));
+            });
+        }
+        clip.write(folder + "/low-atp.ogg");
+    }
 }

@@ -1,0 +1,49 @@
+#include "ui/AtpWarning.hpp"
+
+#include <cmath>
+
+namespace {
+const sf::Color plentyColour = sf::Color::White;
+const sf::Color lowColour(255, 190, 60);
+const sf::Color criticalColour(255, 72, 56);
+const sf::Color criticalBrightColour(255, 200, 190);
+constexpr double pulseMs = 500.0;
+constexpr double tau = 6.283185307179586;
+
+sf::Uint8 between(sf::Uint8 from, sf::Uint8 to, double share) {
+    return static_cast<sf::Uint8>(std::lround(from + (to - from) * share));
+}
+} // namespace
+
+AtpLevel atpLevelOf(double atp) {
+    return atp < criticalAtp ? AtpLevel::Critical : atp < lowAtp ? AtpLevel::Low : AtpLevel::Plenty;
+}
+
+sf::Color atpColour(AtpLevel level, double clockMs) {
+    switch (level) {
+    case AtpLevel::Plenty:
+        return plentyColour;
+    case AtpLevel::Low:
+        return lowColour;
+    case AtpLevel::Critical:
+        break;
+    }
+    // 0 at the pulse's start and end, 1 at its middle.
+    const double share = 0.5 - 0.5 * std::cos(tau * std::fmod(clockMs, pulseMs) / pulseMs);
+    return {between(criticalColour.r, criticalBrightColour.r, share),
+            between(criticalColour.g, criticalBrightColour.g, share),
+            between(criticalColour.b, criticalBrightColour.b, share)};
+}
+
+bool AtpWarning::watch(double atp, bool lost) {
+    current = atpLevelOf(atp);
+    if (current == AtpLevel::Plenty) {
+        armed = true;
+        return false;
+    }
+    if (current == AtpLevel::Critical && armed) {
+        armed = false;
+        return !lost;
+    }
+    return false;
+}
