@@ -95,12 +95,10 @@ void FloorFrame::addFeedback(const Game& game, const sf::Texture& figureGlyphs) 
         figure(earned.amount, earnedColour,
                [&](float width) { return earnedFigurePlace(earned.from, earned.ageMs, width); });
     }
-    const sf::FloatRect counter = looks.hud.atp.getGlobalBounds();
     for (const bool gain : {true, false}) {
         for (const FloatingFigure& each : gain ? feedback.gains : feedback.spends) {
-            figure(each.amount, gain ? earnedColour : spentColour, [&](float) {
-                return counterFigurePlace(counter.left + counter.width, gain, each.ageMs);
-            });
+            figure(each.amount, gain ? earnedColour : spentColour,
+                   [&](float) { return counterFigurePlace(gain, each.ageMs); });
         }
     }
 }

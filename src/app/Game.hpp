@@ -103,6 +103,7 @@ class Game {
     sf::Music music;
     SoundMode soundMode = SoundMode::MusicAndEffects; // kept between runs; the button cycles it
     GameSounds sounds;
+    std::vector<Effect> heard; // the last step's effects, handed to the sounds as they play
     // What stands over the world now; the guide's page on show while it is the guide (0 for the
     // first). While the guide shows, a left click turns the page; the last page's closes it.
     Overlay overlay = Overlay::None;
@@ -151,6 +152,5 @@ class Game {
     void cycleSoundMode();
     void keepFinalScore();
 
-    std::vector<Effect> heard; // the last step's effects, handed to the sounds
     std::optional<std::string> replayPath;
 };

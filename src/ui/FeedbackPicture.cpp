@@ -9,9 +9,10 @@
 #include <cmath>
 
 namespace {
-constexpr float counterTopPx = 730.f;   // the ATP counter's own top
-constexpr float besideCounterPx = 10.f; // between the counter and its figures
-constexpr float spendSinkPx = 14.f;     // a spend sinks toward the field's edge, so far
+// The ATP counter's text stands at (10, 730): its figures rise from just above it.
+constexpr float counterFootPx = 726.f;
+constexpr float gainLeftPx = 10.f;
+constexpr float spendLeftPx = 90.f;
 constexpr float tau = 6.2831853f;
 
 const sf::Color brokenUpColour(250, 222, 80);
@@ -51,11 +52,9 @@ sf::Vector2f earnedFigurePlace(const sf::Vector2f& from, double ageMs, float wid
         {from.x - width / 2.f, from.y - static_cast<float>(figureSizePx) - figureRise(ageMs)});
 }
 
-sf::Vector2f counterFigurePlace(float counterRight, bool gain, double ageMs) {
-    const float rise = figureRise(ageMs);
-    const float y = gain ? counterTopPx - rise
-                         : counterTopPx + spendSinkPx * rise / figureRise(Feedback::figureMs);
-    return rounded({counterRight + besideCounterPx, y});
+sf::Vector2f counterFigurePlace(bool gain, double ageMs) {
+    return rounded({gain ? gainLeftPx : spendLeftPx,
+                    counterFootPx - static_cast<float>(figureSizePx) - figureRise(ageMs)});
 }
 
 void drawFieldFeedback(const Feedback& feedback, Looks& looks) {
@@ -76,11 +75,11 @@ void drawFieldFeedback(const Feedback& feedback, Looks& looks) {
     }
 }
 
-void drawCounterFeedback(const Feedback& feedback, Looks& looks, float counterRight) {
+void drawCounterFeedback(const Feedback& feedback, Looks& looks) {
     for (const bool gain : {true, false}) {
         for (const FloatingFigure& figure : gain ? feedback.gains : feedback.spends) {
             looks.figureLabels.draw(
-                looks.canvas, figure.amount, counterFigurePlace(counterRight, gain, figure.ageMs),
+                looks.canvas, figure.amount, counterFigurePlace(gain, figure.ageMs),
                 withOpacity(gain ? earnedColour : spentColour, figureOpacity(figure.ageMs)));
         }
     }

@@ -6,8 +6,9 @@
 class Feedback;
 class Looks;
 
-// The colours of the figures: ATP earned, and ATP spent.
-inline const sf::Color earnedColour(140, 255, 140);
+// The colours of the figures: ATP earned, a pale green as bright as the white texts, and ATP
+// spent.
+inline const sf::Color earnedColour(170, 255, 170);
 inline const sf::Color spentColour(255, 130, 110);
 
 // Character size of the floating figures, the ATP counter's own.
@@ -17,11 +18,11 @@ constexpr unsigned figureSizePx = 20;
 // something broke, and the figures rising over the cells that earned.
 void drawFieldFeedback(const Feedback& feedback, Looks& looks);
 
-// Draws the gains and the spends beside the ATP counter, whose text ends at counterRight: the
-// gains rising, the spends sinking a little.
-void drawCounterFeedback(const Feedback& feedback, Looks& looks, float counterRight);
+// Draws the gains and the spends over the ATP counter, rising from just above it: the gains at
+// its left, the spends beside them. They leave the counter's own line clear, where it is read.
+void drawCounterFeedback(const Feedback& feedback, Looks& looks);
 
 // Where a figure's text stands, on a whole pixel so that its glyphs join the frame's run: over a
 // cell, and by the counter.
 sf::Vector2f earnedFigurePlace(const sf::Vector2f& from, double ageMs, float width);
-sf::Vector2f counterFigurePlace(float counterRight, bool gain, double ageMs);
+sf::Vector2f counterFigurePlace(bool gain, double ageMs);

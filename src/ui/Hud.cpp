@@ -86,8 +86,7 @@ void drawHud(const World& world, Messages& messages, const Feedback& feedback, L
     atp.setString(atpLabel(world.atp));
     atp.setFillColor(atpColour(atpLevelOf(world.atp), feedback.clockMs));
     looks.canvas.draw(atp);
-    const sf::FloatRect counter = atp.getGlobalBounds();
-    drawCounterFeedback(feedback, looks, counter.left + counter.width);
+    drawCounterFeedback(feedback, looks);
     if (world.menu.open) {
         drawMenu(world, looks);
     }

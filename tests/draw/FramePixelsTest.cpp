@@ -136,11 +136,10 @@ class FramePixelsTest : public LiveGame {
             drawFigure(figure, earnedColour, earnedFigurePlace(figure.from, figure.ageMs, width));
         }
         window.draw(looks.hud.atp);
-        const sf::FloatRect counter = looks.hud.atp.getGlobalBounds();
         for (const bool gain : {true, false}) {
             for (const FloatingFigure& figure : gain ? feedback.gains : feedback.spends) {
                 drawFigure(figure, gain ? earnedColour : spentColour,
-                           counterFigurePlace(counter.left + counter.width, gain, figure.ageMs));
+                           counterFigurePlace(gain, figure.ageMs));
             }
         }
         if (w.menu.open) {

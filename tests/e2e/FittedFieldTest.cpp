@@ -120,7 +120,7 @@ void FittedField::play(WindowManager manager, const char* what, unsigned screenW
         readNumber(shot, font, 20, "ATP: ",
                    sf::Vector2f(static_cast<float>(field.left) + 10 * scale,
                                 static_cast<float>(field.top) + 730 * scale),
-                   100 - upkeep, 100, scale);
+                   100 - upkeep, 100, scale, atpInk);
     EXPECT_TRUE(atp.has_value()) << "the ATP count does not read at the bottom left";
     const int scoreWhite = countIn(shot, scoreCornerIn(field), [](const sf::Color& c) {
         return c.r > 200 && c.g > 200 && c.b > 200;

@@ -32,7 +32,7 @@ class Player : public ZymoraBinary {
     }
 
     std::optional<int> atp(const sf::Image& shot) {
-        return readNumber(shot, font, 20, "ATP: ", {10, 730}, -30, 400);
+        return readNumber(shot, font, 20, "ATP: ", {10, 730}, -30, 400, 1, atpInk);
     }
 
     bool showsGameOver(const sf::Image& shot) {

@@ -114,7 +114,7 @@ TEST_F(StepAway, AProcessStoppedForFiveSecondsLosesNoMoreThanAQuarterSecondsUpke
     ASSERT_TRUE(window.has_value()) << readFile(errors.path);
     ASSERT_GE(waitForField(*window, "stall-before"), 0.5);
     const auto atp = [&](const sf::Image& shot) {
-        return readNumber(shot, font, 20, "ATP: ", {10, 730}, 0, 100);
+        return readNumber(shot, font, 20, "ATP: ", {10, 730}, 0, 100, 1, atpInk);
     };
     // The seconds the game runs outside the stall, between the two shots, cost upkeep too.
     const sf::Clock sinceBefore;

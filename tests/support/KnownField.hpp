@@ -8,8 +8,9 @@
 // The field the end-to-end tests play, from seed 1780934. Its first cell stands at (179, 340) and
 // lives 95 s; nothing lies within 100 px of it, nor of its way 200 px to the right, for the first
 // 20 s of play; and no nutrient comes near the score, the ATP or the buttons along the top in the
-// first 30 s. The world's own tests check all of it (KnownFieldTest), so a change of the rules or
-// of the images that moves it fails there first, by name.
+// first 30 s; a small glucose lies a short way off. The world's own tests check all of it
+// (KnownFieldTest), so a change of the rules or of the images that moves it fails there first, by
+// name.
 namespace knownField {
 inline constexpr unsigned seed = 1780934;
 inline const std::string seedOption = "--seed=1780934";
@@ -24,6 +25,11 @@ inline const sf::FloatRect scoreCorner{1230.f, 0.f, 136.f, 50.f};
 inline const sf::FloatRect atpCorner{0.f, 715.f, 220.f, 53.f};
 inline const sf::FloatRect buttonsCorner{0.f, 0.f, 160.f, 60.f};
 inline constexpr double cornersClearSeconds = 30;
+
+// A small glucose up and to the right of the first cell, nothing else on the way from the cell to
+// it: sent there, the cell swallows it alone and comes to rest on it, and it pays 30 ATP about a
+// second later.
+inline const sf::Vector2i smallGlucoseCorner{356, 181};
 
 // The first cell's middle, where a click lands on it.
 inline sf::Vector2i cellMiddle() {

@@ -20,10 +20,6 @@ bool same(const sf::Color& a, const sf::Color& b) {
            std::abs(a.b - b.b) <= tolerance;
 }
 
-bool bright(const sf::Color& c) {
-    return c.r > 150 && c.g > 150 && c.b > 150;
-}
-
 std::vector<sf::Vector2i> opaqueSamples(const sf::Image& image) {
     std::vector<sf::Vector2i> opaque;
     for (unsigned y = 0; y < image.getSize().y; ++y) {
@@ -62,7 +58,8 @@ int matches(const sf::Image& shot, const sf::Image& image, const std::vector<sf:
 // the shot are not.
 using BrightMask =
     std::vector<unsigned char>; // not vector<bool>: read bit by bit, it is slow unoptimised
-BrightMask brightIn(const sf::Image& shot, sf::Vector2i position, unsigned width, unsigned height) {
+BrightMask brightIn(const sf::Image& shot, sf::Vector2i position, unsigned width, unsigned height,
+                    Ink ink = brightInk) {
     BrightMask mask(std::size_t{width} * height, 0);
     for (unsigned y = 0; y < height; ++y) {
         for (unsigned x = 0; x < width; ++x) {
@@ -70,7 +67,7 @@ BrightMask brightIn(const sf::Image& shot, sf::Vector2i position, unsigned width
             mask[std::size_t{y} * width + x] =
                 sx >= 0 && sy >= 0 && sx < static_cast<int>(shot.getSize().x) &&
                 sy < static_cast<int>(shot.getSize().y) &&
-                bright(shot.getPixel(static_cast<unsigned>(sx), static_cast<unsigned>(sy)));
+                ink(shot.getPixel(static_cast<unsigned>(sx), static_cast<unsigned>(sy)));
         }
     }
     return mask;
@@ -170,7 +167,7 @@ const BrightMask* drawnText(std::optional<sf::RenderTexture>& canvas, sf::Vector
 // at the best of the pixel shifts a scaled text's rounding allows.
 std::vector<double> textOverlaps(const sf::Image& shot, const sf::Font& font,
                                  unsigned characterSize, const std::vector<PlacedText>& texts,
-                                 float scale) {
+                                 float scale, Ink ink) {
     const auto scaled = [scale](unsigned length) {
         return static_cast<unsigned>(static_cast<float>(length) * scale + 0.5f);
     };
@@ -201,8 +198,10 @@ std::vector<double> textOverlaps(const sf::Image& shot, const sf::Font& font,
                 const sf::Vector2i at = corner + sf::Vector2i(dx, dy);
                 auto seen = onShot.find({at.x, at.y});
                 if (seen == onShot.end()) {
-                    seen = onShot.emplace(std::pair(at.x, at.y), brightIn(shot, at, width, height))
-                               .first;
+                    seen =
+                        onShot
+                            .emplace(std::pair(at.x, at.y), brightIn(shot, at, width, height, ink))
+                            .first;
                 }
                 overlaps[i] = std::max(overlaps[i], brightOverlap(seen->second, *drawn));
             }
@@ -308,8 +307,8 @@ std::optional<sf::IntRect> cellBodyAt(const sf::Image& shot, const sf::IntRect& 
 
 std::optional<std::size_t> bestText(const sf::Image& shot, const sf::Font& font,
                                     unsigned characterSize, const std::vector<PlacedText>& texts,
-                                    float scale) {
-    const std::vector<double> overlaps = textOverlaps(shot, font, characterSize, texts, scale);
+                                    float scale, Ink ink) {
+    const std::vector<double> overlaps = textOverlaps(shot, font, characterSize, texts, scale, ink);
     std::optional<std::size_t> best;
     double bestOverlap = shownFrom(scale);
     for (std::size_t i = 0; i < overlaps.size(); ++i) {
@@ -376,11 +375,11 @@ std::optional<sf::IntRect> bossBoxIn(const sf::Image& shot, const sf::IntRect& f
 
 std::optional<int> readNumber(const sf::Image& shot, const sf::Font& font, unsigned characterSize,
                               const std::string& label, sf::Vector2f position, int from, int to,
-                              float scale) {
+                              float scale, Ink ink) {
     std::vector<PlacedText> texts;
     for (int n = from; n <= to; ++n) {
         texts.push_back({label + std::to_string(n), position});
     }
-    const std::optional<std::size_t> best = bestText(shot, font, characterSize, texts, scale);
+    const std::optional<std::size_t> best = bestText(shot, font, characterSize, texts, scale, ink);
     return best ? std::optional<int>(from + static_cast<int>(*best)) : std::nullopt;
 }

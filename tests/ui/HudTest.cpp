@@ -1,4 +1,12 @@
 #include "support/GameFixture.hpp"
+#include "ui/AtpWarning.hpp"
+#include "ui/Guide.hpp"
+#include "ui/HudTexts.hpp"
+#include "world/Colony.hpp"
+#include "world/FieldSize.hpp"
+
+#include <algorithm>
+#include <string>
 
 namespace {
 
@@ -93,6 +101,82 @@ TEST_F(HudTest, MessagesRunningOutTogetherGoTogetherAndTheNextIsStillHandled) {
     EXPECT_EQ(game.messages.shown[0].remaining, 0.0) << "exactly 0 is still shown";
     EXPECT_EQ(game.messages.shown[1].remaining, 84.0);
     EXPECT_EQ(game.messages.shown[1].text.getPosition(), sf::Vector2f(300, 280));
+}
+
+// The caption as the menu shows it.
+sf::String shownCaption(bool twoDaughters) {
+    const std::string utf8 = divideCaption(twoDaughters);
+    return sf::String::fromUtf8(utf8.begin(), utf8.end());
+}
+
+TEST_F(HudTest, TheDivideEntrySaysWhatADivisionGivesBesideTheMenuWhereverItOpens) {
+    EXPECT_EQ(divideCaption(true), "two cells of 50\u201399 s");
+    EXPECT_EQ(divideCaption(false), "one cell of 50\u201399 s");
+    // The guide's last page says the same.
+    EXPECT_NE(std::string(guidePages.back().lines[2]).find(divideCaption(true)), std::string::npos);
+
+    const struct {
+        float cellX;
+        bool rightOfTheMenu;
+    } cases[] = {{300.f, true}, {1250.f, false}};
+    for (const auto& c : cases) {
+        Cell& cell = cellAt(c.cellX, 300.f);
+        rightPress(static_cast<int>(c.cellX) + 34, 336);
+        runFrames(1, 0.0);
+        ASSERT_TRUE(world().menu.open);
+        const sf::Text& caption = game.looks->hud.divides;
+        EXPECT_EQ(caption.getString(), shownCaption(true));
+        const sf::FloatRect words = caption.getGlobalBounds();
+        const sf::IntRect entry = world().menu.divideArea();
+        if (c.rightOfTheMenu) {
+            EXPECT_GT(words.left, static_cast<float>(entry.left + entry.width)) << c.cellX;
+        } else {
+            EXPECT_LT(words.left + words.width, static_cast<float>(entry.left)) << c.cellX;
+        }
+        EXPECT_LE(words.left + words.width, static_cast<float>(fieldWidth)) << c.cellX;
+        EXPECT_GT(words.top, static_cast<float>(entry.top)) << "level with the divide entry";
+        EXPECT_LT(words.top + words.height, static_cast<float>(entry.top + entry.height));
+        EXPECT_GT(whitePixelsIn(sf::IntRect(words)), 30) << c.cellX;
+        leftPress(5, 700); // closes the menu, performing nothing
+        runFrames(1, 0.0);
+        removeCell(world(), world().cells.size() - 1);
+        (void)cell;
+    }
+
+    // With the colony at its cap, only the parent's own place is free.
+    while (colonySize(world()) < colonyCap) {
+        cellAt(10.f, 10.f);
+    }
+    rightPress(10 + 34, 10 + 36);
+    runFrames(1, 0.0);
+    EXPECT_EQ(game.looks->hud.divides.getString(), shownCaption(false));
+}
+
+TEST_F(HudTest, TheAtpCounterWarnsInColourAndIsHeardOnceAsItFirstFallsBelowTen) {
+    cellAt(300.f, 300.f); // its upkeep brings the ATP down
+    const auto heardLow = [&] {
+        return std::count(game.heard.begin(), game.heard.end(), Effect::LowAtp);
+    };
+    world().atp = 20.5;
+    runFrames(1);
+    EXPECT_EQ(game.looks->hud.atp.getFillColor(), sf::Color::White);
+    world().atp = 19.5;
+    runFrames(1);
+    EXPECT_EQ(game.looks->hud.atp.getFillColor(), atpColour(AtpLevel::Low, 0.0));
+    EXPECT_EQ(heardLow(), 0);
+    world().atp = 10.005; // the next frame's upkeep takes it below 10
+    runFrames(1);
+    EXPECT_EQ(heardLow(), 1);
+    EXPECT_EQ(atpLevelOf(world().atp), AtpLevel::Critical);
+    const sf::Color first = game.looks->hud.atp.getFillColor();
+    runFrames(16); // a quarter of a second: half a pulse
+    EXPECT_EQ(heardLow(), 0) << "once";
+    EXPECT_NE(game.looks->hud.atp.getFillColor(), first) << "it pulses";
+    world().atp = 25.0;
+    runFrames(1);
+    world().atp = 9.0;
+    runFrames(1);
+    EXPECT_EQ(heardLow(), 1) << "again, once ATP had come back";
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 TEST(KnownField, IsTheFieldTheEndToEndTestsWereWrittenFor) {
@@ -31,6 +33,47 @@ TEST(KnownField, IsTheFieldTheEndToEndTestsWereWrittenFor) {
         }
         world.step(16.0, {});
     }
+}
+
+TEST(KnownField, TheFirstCellSentToTheSmallGlucoseSwallowsItAloneAndIsPaidThirtyAtRest) {
+    World world(gameShapes(), knownField::seed);
+    ASSERT_EQ(world.nutrients.size(), 17u);
+    const auto glucose =
+        std::find_if(world.nutrients.begin(), world.nutrients.end(), [](const auto& nutrient) {
+            return nutrient->kind == NutrientKind::Glucose1 &&
+                   nutrient->position == sf::Vector2f(knownField::smallGlucoseCorner);
+        });
+    ASSERT_NE(glucose, world.nutrients.end()) << "no small glucose there";
+    const sf::Vector2i middle = knownField::smallGlucoseCorner + sf::Vector2i(8, 8);
+    world.step(16.0, {{Command::Kind::Click, knownField::cellMiddle()},
+                      {Command::Kind::Aim, middle},
+                      {Command::Kind::Click, middle}});
+    const Cell& cell = *world.cells[0];
+    ASSERT_TRUE(cell.moving);
+    int swallowed = 0;
+    double paidAt = -1.0;
+    for (double ms = 16.0; ms < 3000.0 && paidAt < 0.0; ms += 16.0) {
+        world.step(16.0, {});
+        for (const Note& note : world.notes) {
+            swallowed += note.cue == Cue::Swallow;
+            if (note.cue == Cue::Swallow) {
+                EXPECT_EQ(note.where, sf::Vector2f(knownField::smallGlucoseCorner));
+            }
+            if (note.cue == Cue::AtpPaid) {
+                paidAt = ms;
+            }
+        }
+    }
+    EXPECT_EQ(swallowed, 1);
+    ASSERT_GT(paidAt, 1000.0) << "paid once digested";
+    EXPECT_LT(paidAt, 2000.0);
+    EXPECT_FALSE(cell.moving) << "at rest when it pays";
+    // At rest on it, a step past its aim at most, up and to the right, the way it went.
+    const sf::Vector2f aim(static_cast<float>(middle.x - 34), static_cast<float>(middle.y - 36));
+    EXPECT_GE(cell.getPosition().x, aim.x);
+    EXPECT_LE(cell.getPosition().x, aim.x + 12.f);
+    EXPECT_LE(cell.getPosition().y, aim.y);
+    EXPECT_GE(cell.getPosition().y, aim.y - 12.f);
 }
 
 } // namespace

@@ -1,0 +1,120 @@
+// What a player sees a glucose pay, read off the screen of the real game under openbox on the
+// known field: its cell sent through a small glucose, the ATP counter thirty higher once the
+// glucose is digested (less the upkeep of the moment between two looks), and "+30" rising over
+// the cell.
+#include "support/BinaryFixture.hpp"
+#include "support/Desktop.hpp"
+#include "support/ScratchHome.hpp"
+#include "support/ScreenReading.hpp"
+
+#include <cmath>
+
+namespace {
+
+// The pale green of ATP earned, where the text covers more than about half a pixel of the dark
+// field, as a white text's ink is read: its green channel says it. A food's yellow is not it.
+bool earnedInk(const sf::Color& c) {
+    return c.g > 165 && c.b > 90;
+}
+
+struct AtpSeen {
+    int atp;
+    double atSeconds;
+};
+
+class Earned : public ZymoraBinary {};
+
+TEST_F(Earned, ACellSentThroughASmallGlucoseShowsItsThirtyOverItAndOnTheCounter) {
+    const Desktop desktop(1920, 1080);
+    ASSERT_TRUE(desktop.ready()) << "Xvfb and openbox did not come up";
+    XSession screen(desktop);
+    const ScratchFolder config("config");
+    markGuideSeen(config.path);
+    const ScratchFolder state("state");
+    const ScratchFile errors("stderr");
+    std::optional<GameProcess> game;
+    const std::optional<unsigned long> window =
+        startGameOn(desktop, screen, game, errors.path,
+                    {{"XDG_CONFIG_HOME", config.path}, {"XDG_STATE_HOME", state.path}});
+    ASSERT_TRUE(window.has_value()) << readFile(errors.path);
+    ASSERT_TRUE(waitForLookOn(screen, *window, [](const sf::Image& s) { return fitted(s); }));
+    const sf::IntRect field = *fieldIn(screen.capture(*window));
+    const float scale = scaleOf(field);
+    sf::Font font;
+    ASSERT_TRUE(font.loadFromFile(ZYMORA_ROOT "/font/trebuc.ttf"));
+    const sf::Vector2f counter = sf::Vector2f(field.left + 10 * scale, field.top + 730 * scale);
+    const auto atpOf = [&](const sf::Image& shot) {
+        return readNumber(shot, font, 20, "ATP: ", counter, 0, 130, scale, atpInk);
+    };
+
+    // The cell selected, then sent to the glucose: it swallows it as it comes to rest there.
+    const sf::Vector2i cell = onScreen(field, sf::Vector2f(knownField::cellMiddle()));
+    const sf::IntRect around =
+        onScreen(field, sf::FloatRect(knownField::cellCorner.x - 4.f,
+                                      knownField::cellCorner.y - 4.f, 76.f, 81.f));
+    const int yellowBefore = countIn(screen.capture(*window), around, rimYellow);
+    ASSERT_TRUE(screen.pointTo(*window, cell.x, cell.y));
+    screen.click(1);
+    ASSERT_TRUE(waitForLookOn(screen, *window, [&](const sf::Image& s) {
+        return countIn(s, around, rimYellow) > yellowBefore + static_cast<int>(40 * scale);
+    })) << "the cell was not selected";
+    const sf::Vector2f glucoseMiddle =
+        sf::Vector2f(knownField::smallGlucoseCorner) + sf::Vector2f(8.f, 8.f);
+    const sf::Vector2i glucose = onScreen(field, glucoseMiddle);
+    ASSERT_TRUE(screen.pointTo(*window, glucose.x, glucose.y));
+    screen.click(1);
+
+    // Look after look, the ATP as the counter shows it, until it jumps.
+    const sf::Clock clock;
+    std::vector<AtpSeen> seen;
+    const ::testing::AssertionResult jumped = waitUntil("the ATP to jump", 15, [&] {
+        const sf::Image shot = screen.capture(*window);
+        const double at = clock.getElapsedTime().asSeconds();
+        if (const std::optional<int> atp = atpOf(shot)) {
+            seen.push_back({*atp, at});
+        }
+        return seen.size() >= 2 && seen.back().atp > seen[seen.size() - 2].atp;
+    });
+    ASSERT_TRUE(jumped) << jumped.message() << ": " << seen.size() << " looks read";
+    const AtpSeen& before = seen[seen.size() - 2];
+    const AtpSeen& after = seen.back();
+    // Thirty, less the upkeep of the one cell over the time between the two looks, each shown cut
+    // to a whole number.
+    const double between = after.atSeconds - before.atSeconds;
+    std::cout << "ATP " << before.atp << " then " << after.atp << ", " << between << " s later\n";
+    EXPECT_LE(after.atp - before.atp, 30);
+    EXPECT_GE(after.atp - before.atp, 30 - static_cast<int>(std::ceil(between)) - 1);
+
+    // "+30" over the cell, where it came to rest on the glucose (a step past it at most, up and to
+    // the right, the way it went): it rises, so it is looked for from where it clears the cell to
+    // the top of its rise, and it must read as 30 rather than any other payment.
+    const sf::Vector2f foot(glucoseMiddle.x, glucoseMiddle.y - 36.f - 2.f);
+    std::vector<PlacedText> figures;
+    const std::vector<std::string> payments{"+30", "+60", "+90", "+3"};
+    for (const std::string& words : payments) {
+        const sf::Text text(words, font, 20);
+        const float width = text.getLocalBounds().left + text.getLocalBounds().width;
+        for (int shift = -4; shift <= 14; shift += 2) {
+            for (int rise = 6; rise <= 50; rise += 2) {
+                const sf::Vector2f corner(foot.x - width / 2 + static_cast<float>(shift),
+                                          foot.y - 20.f - static_cast<float>(rise));
+                figures.push_back({words, sf::Vector2f(onScreen(field, corner))});
+            }
+        }
+    }
+    std::optional<std::size_t> figure;
+    const std::optional<sf::Image> shown = waitForLookOn(
+        screen, *window,
+        [&](const sf::Image& s) {
+            figure = bestText(s, font, 20, figures, scale, earnedInk);
+            return figure.has_value();
+        },
+        2);
+    ASSERT_TRUE(shown.has_value()) << "no figure rose over the cell";
+    EXPECT_EQ(figures[*figure].words, "+30");
+    shown->saveToFile(screenshotPath("earned"));
+    screen.requestClose(*window);
+    EXPECT_EQ(game->waitForExit(10.0), std::optional<int>(0)) << readFile(errors.path);
+}
+
+} // namespace
