@@ -13,12 +13,13 @@ build_for_tests() {
   local options
   case "$1" in
     release) options=(-DCMAKE_BUILD_TYPE=Release) ;;
-    # Neither the benchmarks nor the asset generator runs in a test. The end-to-end tests, which
-    # only drive and watch the game, are the Release build's: built before this one. Line tables
-    # are all the sanitizers' reports need, at a fraction of full debugging information's cost.
+    # Neither the benchmarks nor the asset generator runs in a test. The tests are the Release
+    # build's, built before this one: compiled there, linked here with the sanitized game. Line
+    # tables are all the sanitizers' reports need, at a fraction of full debugging information's
+    # cost.
     sanitize) options=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DZYMORA_SANITIZE=ON
                        -DZYMORA_BENCHMARKS=OFF
-                       -DZYMORA_TOOLS=OFF "-DZYMORA_E2E_TESTS_FROM=$(test_build_dir release)") ;;
+                       -DZYMORA_TOOLS=OFF "-DZYMORA_TESTS_FROM=$(test_build_dir release)") ;;
     *) echo "no test build named $1" >&2; return 2 ;;
   esac
   cmake -S "$root" -B "$(test_build_dir "$1")" -G Ninja "${options[@]}" > /dev/null

@@ -2,6 +2,7 @@
 // window, as a window manager does when the player switches, minimises or leaves the workspace.
 #include "app/FrameClock.hpp"
 #include "support/GameFixture.hpp"
+#include "support/GameUnderTest.hpp"
 #include "support/OtherClient.hpp"
 #include "support/ScreenReading.hpp"
 #include "support/WorldClockState.hpp"
@@ -57,8 +58,8 @@ TEST_F(PauseTest, LosingTheFocusStopsEverythingTimeDrivesUntilALeftClickThatDoes
     runFrames(4, 250.0);
     EXPECT_TRUE(worldClockStateOf(game) == atThePause) << "something moved on while paused";
     namespace fs = std::filesystem;
-    fs::create_directories(ZYMORA_SCREENSHOTS);
-    lastFrame().saveToFile(std::string(ZYMORA_SCREENSHOTS) + "/pause-veil.png");
+    fs::create_directories(screenshotsDir());
+    lastFrame().saveToFile(screenshotsDir() + "/pause-veil.png");
 
     // The focus comes back: still paused, until a left click.
     moveFocusTo(gameWindow());

@@ -1,6 +1,7 @@
 #include "storage/BestScore.hpp"
 #include "storage/KeptFile.hpp"
 #include "support/Files.hpp"
+#include "support/GameUnderTest.hpp"
 #include "support/ScratchHome.hpp"
 
 #include <gtest/gtest.h>
@@ -189,9 +190,11 @@ TEST_F(BestScoreTest, AGameHoldingTheLockTooLongCostsOneLineNotAHang) {
 // Starts the score keeper on the scores from first to last.
 pid_t startKeeper(long first, long last) {
     const std::string from = std::to_string(first), to = std::to_string(last);
+    const std::string keeper = scoreKeeperBinary();
     const pid_t child = fork();
     if (child == 0) {
-        execl(SCORE_KEEPER, SCORE_KEEPER, from.c_str(), to.c_str(), static_cast<char*>(nullptr));
+        execl(keeper.c_str(), keeper.c_str(), from.c_str(), to.c_str(),
+              static_cast<char*>(nullptr));
         _exit(127);
     }
     return child;

@@ -1,6 +1,7 @@
 #include "storage/XdgFolders.hpp"
 #include "support/Files.hpp"
 #include "support/GameFixture.hpp"
+#include "support/GameUnderTest.hpp"
 
 #include <cmath>
 #include <filesystem>
@@ -128,8 +129,8 @@ TEST_F(EndScreensTest, ASwarmOfTwentyWinsAndTheWonImageShowsOverAWorldThatPlaysO
     EXPECT_TRUE(
         sameColour(shot.getPixel(covered.x, covered.y), won.getPixel(covered.x, covered.y)));
     EXPECT_LT(won.getPixel(5, 5).a, 255) << "the world shows through at the edges";
-    std::filesystem::create_directories(ZYMORA_SCREENSHOTS);
-    shot.saveToFile(std::string(ZYMORA_SCREENSHOTS) + "/won.png");
+    std::filesystem::create_directories(screenshotsDir());
+    shot.saveToFile(screenshotsDir() + "/won.png");
 }
 
 } // namespace
@@ -215,7 +216,7 @@ TEST_F(EndScreensTest, ALostPlayThroughKeepsItsScoreAndTheEndScreenShowsTheBest)
             << c.what;
         EXPECT_GT(whiteScoreBelowThePanel(frame), 400) << c.what;
         if (c.newBest) {
-            frame.saveToFile(std::string(ZYMORA_SCREENSHOTS) + "/game-over-best.png");
+            frame.saveToFile(screenshotsDir() + "/game-over-best.png");
         }
         // The world runs on behind the image, but the score stands as it was kept.
         for (int i = 0; i < 30; ++i) {
