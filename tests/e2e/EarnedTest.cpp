@@ -47,33 +47,66 @@ TEST_F(Earned, ACellSentThroughASmallGlucoseShowsItsThirtyOverItAndOnTheCounter)
         return readNumber(shot, font, 20, "ATP: ", counter, 0, 130, scale, atpInk);
     };
 
+    // "+30" over the cell, where it comes to rest on the glucose (a step past it at most, up and to
+    // the right, the way it goes): it rises, so it is looked for from where it starts, on the
+    // cell's top, to the top of its rise, and it must read as 30 rather than any other payment.
+    const sf::Vector2f glucoseMiddle =
+        sf::Vector2f(knownField::smallGlucoseCorner) + sf::Vector2f(8.f, 8.f);
+    const sf::Vector2f foot(glucoseMiddle.x, glucoseMiddle.y - 36.f - 2.f);
+    std::vector<PlacedText> figures;
+    const std::vector<std::string> payments{"+30", "+60", "+90", "+3"};
+    for (const std::string& words : payments) {
+        const sf::Text text(words, font, 20);
+        const float width = text.getLocalBounds().left + text.getLocalBounds().width;
+        for (int shift = -4; shift <= 14; ++shift) {
+            for (int rise = -2; rise <= 50; ++rise) {
+                const sf::Vector2f corner(foot.x - width / 2 + static_cast<float>(shift),
+                                          foot.y - 20.f - static_cast<float>(rise));
+                figures.push_back({words, sf::Vector2f(onScreen(field, corner))});
+            }
+        }
+    }
+    const auto figureOn = [&](const sf::Image& shot) {
+        return bestText(shot, font, 20, figures, scale, earnedInk);
+    };
+    // Read once before play: the counter as the field starts, and no figure yet. Reading first
+    // also draws every candidate text the looks below compare with, which on a loaded machine can
+    // take longer than a figure lasts.
+    const sf::Image start = screen.capture(*window);
+    const std::optional<int> atpAtStart = atpOf(start);
+    ASSERT_TRUE(atpAtStart.has_value()) << "no ATP counter read";
+    EXPECT_EQ(figureOn(start), std::nullopt);
+
     // The cell selected, then sent to the glucose: it swallows it as it comes to rest there.
     const sf::Vector2i cell = onScreen(field, sf::Vector2f(knownField::cellMiddle()));
     const sf::IntRect around =
         onScreen(field, sf::FloatRect(knownField::cellCorner.x - 4.f,
                                       knownField::cellCorner.y - 4.f, 76.f, 81.f));
-    const int yellowBefore = countIn(screen.capture(*window), around, rimYellow);
+    const int yellowBefore = countIn(start, around, rimYellow);
     ASSERT_TRUE(screen.pointTo(*window, cell.x, cell.y));
     screen.click(1);
     ASSERT_TRUE(waitForLookOn(screen, *window, [&](const sf::Image& s) {
         return countIn(s, around, rimYellow) > yellowBefore + static_cast<int>(40 * scale);
     })) << "the cell was not selected";
-    const sf::Vector2f glucoseMiddle =
-        sf::Vector2f(knownField::smallGlucoseCorner) + sf::Vector2f(8.f, 8.f);
     const sf::Vector2i glucose = onScreen(field, glucoseMiddle);
     ASSERT_TRUE(screen.pointTo(*window, glucose.x, glucose.y));
     screen.click(1);
 
-    // Look after look, the ATP as the counter shows it, until it jumps.
+    // Look after look, the ATP as the counter shows it, until it jumps; the figure rises in the
+    // frame that pays, so it is looked for in that look first.
     const sf::Clock clock;
     std::vector<AtpSeen> seen;
+    std::optional<sf::Image> jumpShot;
     const ::testing::AssertionResult jumped = waitUntil("the ATP to jump", 15, [&] {
-        const sf::Image shot = screen.capture(*window);
+        sf::Image shot = screen.capture(*window);
         const double at = clock.getElapsedTime().asSeconds();
         if (const std::optional<int> atp = atpOf(shot)) {
             seen.push_back({*atp, at});
         }
-        return seen.size() >= 2 && seen.back().atp > seen[seen.size() - 2].atp;
+        if (seen.size() >= 2 && seen.back().atp > seen[seen.size() - 2].atp) {
+            jumpShot = std::move(shot);
+        }
+        return jumpShot.has_value();
     });
     ASSERT_TRUE(jumped) << jumped.message() << ": " << seen.size() << " looks read";
     const AtpSeen& before = seen[seen.size() - 2];
@@ -85,36 +118,24 @@ TEST_F(Earned, ACellSentThroughASmallGlucoseShowsItsThirtyOverItAndOnTheCounter)
     EXPECT_LE(after.atp - before.atp, 30);
     EXPECT_GE(after.atp - before.atp, 30 - static_cast<int>(std::ceil(between)) - 1);
 
-    // "+30" over the cell, where it came to rest on the glucose (a step past it at most, up and to
-    // the right, the way it went): it rises, so it is looked for from where it clears the cell to
-    // the top of its rise, and it must read as 30 rather than any other payment.
-    const sf::Vector2f foot(glucoseMiddle.x, glucoseMiddle.y - 36.f - 2.f);
-    std::vector<PlacedText> figures;
-    const std::vector<std::string> payments{"+30", "+60", "+90", "+3"};
-    for (const std::string& words : payments) {
-        const sf::Text text(words, font, 20);
-        const float width = text.getLocalBounds().left + text.getLocalBounds().width;
-        for (int shift = -4; shift <= 14; shift += 2) {
-            for (int rise = 6; rise <= 50; rise += 2) {
-                const sf::Vector2f corner(foot.x - width / 2 + static_cast<float>(shift),
-                                          foot.y - 20.f - static_cast<float>(rise));
-                figures.push_back({words, sf::Vector2f(onScreen(field, corner))});
-            }
-        }
+    std::optional<std::size_t> figure = figureOn(*jumpShot);
+    std::optional<sf::Image> shown;
+    if (figure) {
+        shown = std::move(jumpShot);
+    } else {
+        shown = waitForLookOn(
+            screen, *window,
+            [&](const sf::Image& s) {
+                figure = figureOn(s);
+                return figure.has_value();
+            },
+            2);
     }
-    std::optional<std::size_t> figure;
-    const std::optional<sf::Image> shown = waitForLookOn(
-        screen, *window,
-        [&](const sf::Image& s) {
-            figure = bestText(s, font, 20, figures, scale, earnedInk);
-            return figure.has_value();
-        },
-        2);
     ASSERT_TRUE(shown.has_value()) << "no figure rose over the cell";
     EXPECT_EQ(figures[*figure].words, "+30");
     shown->saveToFile(screenshotPath("earned"));
     screen.requestClose(*window);
-    EXPECT_EQ(game->waitForExit(10.0), std::optional<int>(0)) << readFile(errors.path);
+    EXPECT_EQ(game->waitForExit(), std::optional<int>(0)) << readFile(errors.path);
 }
 
 } // namespace

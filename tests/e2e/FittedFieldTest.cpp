@@ -176,7 +176,7 @@ void FittedField::play(WindowManager manager, const char* what, unsigned screenW
         << "waited for the cell's selected look after a click at " << onCell.x << ',' << onCell.y
         << " (build/*/screenshots/" << screenshotName << "-not-selected.png)";
     screen.requestClose(window);
-    EXPECT_EQ(game->waitForExit(5.0), std::optional<int>(0)) << readFile(errors.path);
+    EXPECT_EQ(game->waitForExit(), std::optional<int>(0)) << readFile(errors.path);
 }
 
 TEST_F(FittedField, ALaptopScreenShowsTheWholeField) {

@@ -113,7 +113,7 @@ class Fullscreen : public ZymoraBinary, public ::testing::WithParamInterface<Scr
 
     void closeAndExpectExitZero(XSession& screen, unsigned long window) {
         screen.requestClose(window);
-        EXPECT_EQ(game->waitForExit(10.0), std::optional<int>(0)) << readFile(errors.path);
+        EXPECT_EQ(game->waitForExit(), std::optional<int>(0)) << readFile(errors.path);
     }
 
     const ScratchFolder config{"config"};

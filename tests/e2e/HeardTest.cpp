@@ -202,7 +202,7 @@ TEST_F(Heard, TheMusicAnEffectAndTheSoundButtonThroughARealSoundServer) {
 
     // A new start with the same settings folder is still silent.
     x.requestClose(window);
-    ASSERT_EQ(game->waitForExit(5.0), std::optional<int>(0)) << readFile(errors.path);
+    ASSERT_EQ(game->waitForExit(), std::optional<int>(0)) << readFile(errors.path);
     start();
     expectButton(silent, "silent after a restart");
     const std::vector<float> restarted = server.record(1.5);
@@ -217,7 +217,7 @@ TEST_F(Heard, TheMusicAnEffectAndTheSoundButtonThroughARealSoundServer) {
     EXPECT_GT(rmsOf(back), musicHeardRms) << "the music did not come back";
 
     x.requestClose(window);
-    EXPECT_EQ(game->waitForExit(5.0), std::optional<int>(0)) << readFile(errors.path);
+    EXPECT_EQ(game->waitForExit(), std::optional<int>(0)) << readFile(errors.path);
     EXPECT_EQ(readFile(errors.path).find("zymora:"), std::string::npos) << readFile(errors.path);
 }
 

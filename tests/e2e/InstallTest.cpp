@@ -46,7 +46,7 @@ class Installed : public ZymoraBinary {
         ASSERT_TRUE(window.has_value()) << readFile(errors.path);
         EXPECT_GE(waitForField(*window, "installed"), 0.8) << readFile(errors.path);
         x.requestClose(*window);
-        EXPECT_EQ(game->waitForExit(5.0), std::optional<int>(0)) << readFile(errors.path);
+        EXPECT_EQ(game->waitForExit(), std::optional<int>(0)) << readFile(errors.path);
     }
 
     // The launcher, started in the regression suite's folder, checks its won game by name, with

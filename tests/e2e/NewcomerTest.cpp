@@ -151,7 +151,7 @@ TEST_F(Newcomer, TheFirstStartTeachesTheGameOverAStillWorldAndLaterStartsPlayAtO
     EXPECT_TRUE(scoreMoves(screen, *window)) << "waited for the score to move on";
     EXPECT_EQ(readFile(config.path + "/zymora/guide"), "seen\n");
     screen.requestClose(*window);
-    ASSERT_EQ(game->waitForExit(5.0), std::optional<int>(0)) << readFile(errors.path);
+    ASSERT_EQ(game->waitForExit(), std::optional<int>(0)) << readFile(errors.path);
 
     // A later start with the same folder plays at once.
     window = startGameOn(desktop, screen, game, errors.path, fresh);
@@ -171,7 +171,7 @@ TEST_F(Newcomer, TheFirstStartTeachesTheGameOverAStillWorldAndLaterStartsPlayAtO
     EXPECT_TRUE(scoreMoves(screen, *window)) << "waited for the score to move on";
 
     screen.requestClose(*window);
-    EXPECT_EQ(game->waitForExit(5.0), std::optional<int>(0)) << readFile(errors.path);
+    EXPECT_EQ(game->waitForExit(), std::optional<int>(0)) << readFile(errors.path);
     EXPECT_EQ(readFile(errors.path).find("zymora:"), std::string::npos) << readFile(errors.path);
 }
 
@@ -200,7 +200,7 @@ TEST_F(Newcomer, EveryPageReadsOnTheSmallestWindowTheFieldIsFittedInto) {
     screen.click(1);
     EXPECT_TRUE(guideCloses(screen, *window)) << "waited for the guide to close";
     screen.requestClose(*window);
-    EXPECT_EQ(game->waitForExit(5.0), std::optional<int>(0)) << readFile(errors.path);
+    EXPECT_EQ(game->waitForExit(), std::optional<int>(0)) << readFile(errors.path);
 }
 
 } // namespace

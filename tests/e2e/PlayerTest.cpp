@@ -245,7 +245,7 @@ TEST_F(Player, SelectsSendsOpensTheMenuRunsOutOfAtpAndStartsAgain) {
     EXPECT_LE(*freshAtp, 100);
 
     x.requestClose(window);
-    EXPECT_EQ(game->waitForExit(5.0), std::optional<int>(0));
+    EXPECT_EQ(game->waitForExit(), std::optional<int>(0));
 }
 
 } // namespace

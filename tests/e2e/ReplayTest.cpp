@@ -109,7 +109,7 @@ TEST_F(Replayed, APlayThroughChecksCleanAndPlaysBackShowingWhatThePlayerSaw) {
         seen.insert(printOf(screen.capture(*window)));
     }
     screen.requestClose(*window);
-    ASSERT_EQ(game->waitForExit(10.0), std::optional<int>(0)) << readFile(errors.path);
+    ASSERT_EQ(game->waitForExit(), std::optional<int>(0)) << readFile(errors.path);
     std::cout << seen.size() << " frames seen in play\n";
 
     // Closed, it checks clean with no window: about thirty seconds of world time.
@@ -145,7 +145,7 @@ TEST_F(Replayed, APlayThroughChecksCleanAndPlaysBackShowingWhatThePlayerSaw) {
         << alike << " of " << shots << " frames of the play-back were seen in play";
     screen.capture(*window).saveToFile(screenshotPath("replayed"));
     screen.requestClose(*window);
-    EXPECT_EQ(game->waitForExit(10.0), std::optional<int>(0)) << readFile(errors.path);
+    EXPECT_EQ(game->waitForExit(), std::optional<int>(0)) << readFile(errors.path);
     EXPECT_EQ(recordingIn(state.path), recording) << "the play-back was recorded";
 }
 
@@ -173,7 +173,8 @@ TEST_F(Replayed, AGameKilledMidPlayLeavesARecordingThatChecksCleanToItsLastWhole
                std::stoi(checked.line.substr(at + 21)) >= 3;
     }));
     ASSERT_EQ(kill(game->pid(), SIGKILL), 0);
-    ASSERT_TRUE(waitUntil("the killed game to end", 5, [&] { return !game->running(); }));
+    ASSERT_TRUE(
+        waitUntil("the killed game to end", exitBoundSeconds, [&] { return !game->running(); }));
 
     const Checked checked = check(*recording);
     EXPECT_EQ(checked.status, 0) << checked.line;

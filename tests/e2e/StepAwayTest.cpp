@@ -104,7 +104,7 @@ void StepAway::minimiseAndComeBack(WindowManager manager) {
         << "the resuming click selected the cell";
 
     screen.requestClose(window);
-    EXPECT_EQ(game->waitForExit(5.0), std::optional<int>(0)) << readFile(errors.path);
+    EXPECT_EQ(game->waitForExit(), std::optional<int>(0)) << readFile(errors.path);
 }
 
 TEST_F(StepAway, AProcessStoppedForFiveSecondsLosesNoMoreThanAQuarterSecondsUpkeep) {
@@ -138,7 +138,7 @@ TEST_F(StepAway, AProcessStoppedForFiveSecondsLosesNoMoreThanAQuarterSecondsUpke
         << *atpBefore << " then " << *atpAfter << ", running " << running << " s besides";
 
     x.requestClose(*window);
-    EXPECT_EQ(game->waitForExit(5.0), std::optional<int>(0)) << readFile(errors.path);
+    EXPECT_EQ(game->waitForExit(), std::optional<int>(0)) << readFile(errors.path);
 }
 
 TEST_F(StepAway, TheRealGameKilledAsItKeepsItsScoreLeavesTheOldOrTheNewWhole) {
@@ -158,11 +158,12 @@ TEST_F(StepAway, TheRealGameKilledAsItKeepsItsScoreLeavesTheOldOrTheNewWhole) {
         // it, so there is a score from then on; every later one is killed somewhere around that.
         x.requestClose(*window);
         if (round == 0) {
-            ASSERT_EQ(game->waitForExit(5.0), std::optional<int>(0)) << readFile(errors.path);
+            ASSERT_EQ(game->waitForExit(), std::optional<int>(0)) << readFile(errors.path);
         } else {
             sf::sleep(sf::microseconds(microseconds(random)));
             kill(game->pid(), SIGKILL);
-            ASSERT_TRUE(waitUntil("the killed game to end", 5, [&] { return !game->running(); }))
+            ASSERT_TRUE(waitUntil("the killed game to end", exitBoundSeconds,
+                                  [&] { return !game->running(); }))
                 << "round " << round;
         }
         const std::string text = readFile(kept);

@@ -22,7 +22,7 @@ TEST_F(ZymoraBinary, OpensItsWindowDrawsTheFieldAndClosesWithExitCodeZero) {
     EXPECT_TRUE(x.hasIcon(*window)); // set before the set-up, so by now
 
     x.requestClose(*window);
-    EXPECT_EQ(game->waitForExit(2.0), std::optional<int>(0));
+    EXPECT_EQ(game->waitForExit(), std::optional<int>(0));
 }
 
 TEST_F(ZymoraBinary, ShowsTheBossWithItsFullLifeBar) {
@@ -63,7 +63,7 @@ TEST_F(ZymoraBinary, ShowsTheBossWithItsFullLifeBar) {
     EXPECT_GT(same, opaque * 9 / 10);
 
     x.requestClose(*window);
-    EXPECT_EQ(game->waitForExit(2.0), std::optional<int>(0));
+    EXPECT_EQ(game->waitForExit(), std::optional<int>(0));
 }
 
 // A first start shows the guide over a world that stands still at its first frame: the picture is
@@ -89,7 +89,7 @@ TEST_F(ZymoraBinary, TheSameSeedShowsTheSameFirstPictureToThePixel) {
         }));
         shots.push_back(last);
         x.requestClose(*window);
-        EXPECT_EQ(game->waitForExit(5.0), std::optional<int>(0)) << readFile(errors.path);
+        EXPECT_EQ(game->waitForExit(), std::optional<int>(0)) << readFile(errors.path);
     }
     shots[0].saveToFile(screenshotPath("seed-42"));
     EXPECT_TRUE(sameIn(shots[0], shots[1], {0, 0, 1366, 768})) << "seed 42 showed two pictures";
@@ -148,7 +148,7 @@ TEST_F(ZymoraBinary, RunsSilentAndCoolWithoutAnAudioDevice) {
     const sf::Clock played;
     sf::sleep(sf::seconds(5)); // not a wait for anything: the span its CPU time is measured over
     x.requestClose(*window);
-    ASSERT_EQ(game->waitForExit(5.0), std::optional<int>(0));
+    ASSERT_EQ(game->waitForExit(), std::optional<int>(0));
     const double seconds = played.getElapsedTime().asSeconds();
 
     const std::size_t written = fs::file_size(errors.path);
@@ -166,7 +166,7 @@ TEST_F(ZymoraBinary, StopsWithOneClearLineWhenItsImagesAreMissing) {
     const PartialInstall install({"font", "song"});
     const ScratchFile errors("stderr");
     GameProcess game(gameBinary(), install.path(), errors.path);
-    const std::optional<int> exitCode = game.waitForExit(20.0);
+    const std::optional<int> exitCode = game.waitForExit();
     ASSERT_TRUE(exitCode.has_value()) << "still running without its images";
     EXPECT_NE(*exitCode, 0);
     const std::string said = readFile(errors.path);
@@ -188,7 +188,7 @@ TEST_F(ZymoraBinary, RunsOnWithoutItsFontMusicAndIcon) {
     EXPECT_TRUE(game->running());
     EXPECT_FALSE(x.hasIcon(*window));
     x.requestClose(*window);
-    EXPECT_EQ(game->waitForExit(2.0), std::optional<int>(0)) << readFile(errors.path);
+    EXPECT_EQ(game->waitForExit(), std::optional<int>(0)) << readFile(errors.path);
 }
 
 // What can lie at an asset's path that is not a file: SFML's loaders spin on a folder and block
@@ -221,7 +221,7 @@ TEST_F(ZymoraBinary, AFolderOrAFifoInPlaceOfTheMusicAnEffectTheFontOrTheIconIsPa
             EXPECT_LT(started.getElapsedTime().asSeconds(), 10.f) << what;
             EXPECT_GE(waitForField(*window, "odd-asset"), 0.5) << what;
             x.requestClose(*window);
-            EXPECT_EQ(game->waitForExit(5.0), std::optional<int>(0)) << what;
+            EXPECT_EQ(game->waitForExit(), std::optional<int>(0)) << what;
         }
     }
 }
@@ -232,7 +232,7 @@ TEST_F(ZymoraBinary, AFolderOrAFifoInPlaceOfAnImageStopsTheGameWithItsLine) {
         putInPlaceOf(fs::path(install.path()) / "img/bg.png", oddity);
         const ScratchFile errors("stderr");
         GameProcess game(gameBinary(), install.path(), errors.path);
-        EXPECT_EQ(game.waitForExit(10.0), std::optional<int>(1)) << "still running or crashed";
+        EXPECT_EQ(game.waitForExit(), std::optional<int>(1)) << "still running or crashed";
         const std::string said = readFile(errors.path);
         EXPECT_NE(said.find("zymora: img/bg.png is not a readable image; rebuild the assets with "
                             "bash tools/make_assets.sh, or reinstall the game\n"),

@@ -33,6 +33,10 @@ int main(int argc, char** argv) {
     useTheDisplayCTestGave();
     // No sound hardware is needed, and none is wanted: OpenAL's null device plays into nothing.
     setenv("ALSOFT_DRIVERS", "null", 1);
+    // Mesa's software renderer starts rasterising threads for every context, one a core. With
+    // the tests and their games side by side on a small machine those threads only contend; drawn
+    // on the calling thread, the pixels are the same for less CPU. A run may still ask for them.
+    setenv("LP_NUM_THREADS", "0", 0);
     // The best score and the settings the games of the tests keep go to a folder of the run's
     // own, never to the developer's.
     const ScratchHome home;

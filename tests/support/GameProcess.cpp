@@ -34,7 +34,7 @@ GameProcess::GameProcess(const std::string& binary, const std::string& workingDi
 GameProcess::~GameProcess() {
     if (child > 0 && !ended) {
         kill(child, SIGKILL);
-        waitForExit(5);
+        waitForExit(exitBoundSeconds);
     }
 }
 

@@ -9,6 +9,12 @@
 
 // The real game binary as a child process, started in a folder of the test's choosing with its
 // stderr kept in a file. It dies with the test.
+
+// How long a closed, failed or killed game may take to be gone. It ends at once, but the kernel may
+// spend seconds tearing down a sanitizer build's reserved memory, and more on a loaded machine; a
+// game that hangs still fails the test, just later.
+constexpr double exitBoundSeconds = 30;
+
 class GameProcess {
   public:
     // environment: variables to set (a value) or to remove (no value) for the child; arguments:
@@ -25,7 +31,7 @@ class GameProcess {
 
     // Waits up to seconds for the child to end; its exit code, or nothing if it is still running
     // or was ended by a signal.
-    std::optional<int> waitForExit(double seconds);
+    std::optional<int> waitForExit(double seconds = exitBoundSeconds);
     bool running();
 
     // User plus system CPU seconds of the child, known once it has ended.
