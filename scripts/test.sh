@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test twice: once in a Release build
 # and once built with the address and undefined-behaviour sanitizers; and fuzzes the outline parser
-# and the recording reader for half a minute each. Within a build the tests run side by side, each test that needs a display on one
-# of its own (scripts/with-displays.sh). Most tests wait on X, a window manager or the clock more
-# than they compute, so the sanitizer build is built while the Release tests run, and the fuzzer
-# runs beside the sanitizer tests, both with the lower priority. The two tests that measure the time
-# the game spends run last, alone, with nothing else on the machine.
+# and the recording reader for half a minute each. Within a build the tests run side by side, each
+# test that needs a display on one of its own (scripts/with-displays.sh). Most tests wait on X, a
+# window manager or the clock more than they compute, so the sanitizer build and the fuzzers are
+# built while the Release tests run, and the fuzzers run beside the sanitizer tests, all with the
+# lower priority. The two tests that measure the time the game spends run last, alone, with nothing
+# else on the machine.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" test
@@ -50,44 +51,61 @@ finish_background() {
     cat "$log"
     echo "== $what failed"
     status=1
+    return 1
   fi
 }
 
-# The outline parser with the hit tests, and the recording reader with the check, under libFuzzer
-# for half a minute each, built with clang: any input that overflows, crashes or disagrees with the
-# reference fails the run and is kept in the folder.
-fuzz() {
-  local dir="$root/build/test-fuzz"
-  cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
+# The outline parser with the hit tests, and the recording reader with the check, under libFuzzer,
+# built with clang: any input that overflows, crashes or disagrees with the reference fails the run
+# and is kept in the folder. Built while the Release tests run, and run for half a minute each
+# beside the sanitizer tests.
+fuzz_dir="$root/build/test-fuzz"
+build_fuzzers() {
+  cmake -S "$root" -B "$fuzz_dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
         -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZYMORA_FUZZ=ON -DZYMORA_TESTS=OFF \
         -DZYMORA_BENCHMARKS=OFF -DZYMORA_TOOLS=OFF > /dev/null
-  cmake --build "$dir" --target outline_fuzz replay_fuzz
-  mkdir -p "$dir/corpus" "$dir/replay-corpus"
-  cp "$root"/tests/fuzz/seeds/* "$dir/corpus/"
-  cp "$root"/tests/fuzz/replay-seeds/* "$dir/replay-corpus/"
-  (cd "$dir" && ./outline_fuzz -max_total_time=30 -print_final_stats=1 corpus)
-  (cd "$dir" && ./replay_fuzz -max_total_time=30 -max_len=4096 -print_final_stats=1 replay-corpus)
+  cmake --build "$fuzz_dir" --target outline_fuzz replay_fuzz
 }
+run_fuzzers() {
+  mkdir -p "$fuzz_dir/corpus" "$fuzz_dir/replay-corpus"
+  cp "$root"/tests/fuzz/seeds/* "$fuzz_dir/corpus/"
+  cp "$root"/tests/fuzz/replay-seeds/* "$fuzz_dir/replay-corpus/"
+  (cd "$fuzz_dir" && ./outline_fuzz -max_total_time=30 -print_final_stats=1 corpus)
+  (cd "$fuzz_dir" && ./replay_fuzz -max_total_time=30 -max_len=4096 -print_final_stats=1 \
+     replay-corpus)
+}
+export -f build_fuzzers run_fuzzers
+export root fuzz_dir
+fuzzing=""
+if command -v clang++ > /dev/null; then
+  fuzzing=yes
+fi
 
 phase "release build"
 build_for_tests release
 
-phase "release tests, and the sanitizer build beside them"
+phase "release tests, and the sanitizer build and the fuzzers' beside them"
 (nice -n 10 bash -c "source '$root/scripts/builds.sh'; root='$root'; build_for_tests sanitize") \
   > "$logs/sanitize-build.log" 2>&1 &
 builder=$!
+if [ -n "$fuzzing" ]; then
+  (nice -n 10 bash -c build_fuzzers) > "$logs/fuzz-build.log" 2>&1 &
+  fuzz_builder=$!
+fi
 run_tests release -LE alone || status=1
-finish_background "$builder" "$logs/sanitize-build.log" "the sanitizer build"
+finish_background "$builder" "$logs/sanitize-build.log" "the sanitizer build" || true
+if [ -n "$fuzzing" ]; then
+  finish_background "$fuzz_builder" "$logs/fuzz-build.log" "the fuzzers' build" || fuzzing=""
+fi
 
-phase "sanitizer tests, and the fuzzer beside them"
-fuzzer=""
-if command -v clang++ > /dev/null; then
-  (export -f fuzz; export root; nice -n 10 bash -c fuzz) > "$logs/fuzz.log" 2>&1 &
+phase "sanitizer tests, and the fuzzers beside them"
+if [ -n "$fuzzing" ]; then
+  (nice -n 10 bash -c run_fuzzers) > "$logs/fuzz.log" 2>&1 &
   fuzzer=$!
 fi
 run_tests sanitize -LE alone || status=1
-if [ -n "$fuzzer" ]; then
-  finish_background "$fuzzer" "$logs/fuzz.log" "fuzzing"
+if [ -n "$fuzzing" ]; then
+  finish_background "$fuzzer" "$logs/fuzz.log" "fuzzing" || true
 fi
 
 phase "the tests that measure the game's time, alone"

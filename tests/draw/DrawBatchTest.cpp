@@ -12,8 +12,10 @@
 #include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/Graphics/Text.hpp>
+#include <SFML/OpenGL.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -44,6 +46,22 @@ class Canvas {
         draw(target);
         target.display();
         return target.getTexture().copyToImage();
+    }
+
+    // The same, read into pixels (RGBA, rows from the bottom) that a caller keeps from one
+    // painting to the next: thousands of whole-canvas images allocated and freed cost more than
+    // the drawing under the sanitizers, whose allocator maps each anew. Whether it could be read.
+    bool paintInto(std::vector<sf::Uint8>& pixels,
+                   const std::function<void(sf::RenderTarget&)>& draw) {
+        target.clear(sf::Color(90, 90, 90));
+        draw(target);
+        target.display();
+        pixels.resize(std::size_t{canvasWidth} * canvasHeight * 4);
+        if (!target.setActive(true)) {
+            return false;
+        }
+        glReadPixels(0, 0, canvasWidth, canvasHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        return glGetError() == GL_NO_ERROR;
     }
 
     sf::RenderTexture target;
@@ -157,6 +175,7 @@ TEST_F(GameImages, EverySpriteFromTheAtlasShowsWhatItShowsFromItsOwnTexture) {
     Canvas canvas;
     DrawBatch batch(canvas.target);
     batch.useAtlas(atlas.get());
+    std::vector<sf::Uint8> alone, batched;
     for (const TextureFile& file : textureFiles) {
         const sf::Texture& texture = *registry.getTexture(file.key);
         if (!atlas->regionOf(&texture)) {
@@ -170,12 +189,15 @@ TEST_F(GameImages, EverySpriteFromTheAtlasShowsWhatItShowsFromItsOwnTexture) {
                 static_cast<float>(std::rand() % 20) + fractions[(i * 7) % fractions.size()];
             sf::Sprite sprite(texture);
             sprite.setPosition(x, y);
-            const sf::Image alone = canvas.paint([&](sf::RenderTarget& t) { t.draw(sprite); });
-            const sf::Image batched = canvas.paint([&](sf::RenderTarget&) {
+            ASSERT_TRUE(canvas.paintInto(alone, [&](sf::RenderTarget& t) { t.draw(sprite); }));
+            ASSERT_TRUE(canvas.paintInto(batched, [&](sf::RenderTarget&) {
                 batch.draw(sprite);
                 batch.flush();
-            });
-            differing += differingPixels(alone, batched);
+            }));
+            // Pixel by pixel: four bytes each.
+            for (std::size_t p = 0; p < alone.size(); p += 4) {
+                differing += !std::equal(&alone[p], &alone[p] + 4, &batched[p]);
+            }
         }
         EXPECT_EQ(differing, 0) << file.key;
     }
