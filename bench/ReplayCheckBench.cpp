@@ -65,9 +65,9 @@ void BM_CheckTenMinutes(benchmark::State& state) {
         }
     }
     state.counters["most_cells"] = static_cast<double>(most);
-    state.counters["world_s_per_s"] = benchmark::Counter(
-        tenMinutesMs / 1000.0 * static_cast<double>(state.iterations()),
-        benchmark::Counter::kIsRate);
+    state.counters["world_s_per_s"] =
+        benchmark::Counter(tenMinutesMs / 1000.0 * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate);
     std::remove(path.c_str());
 }
 BENCHMARK(BM_CheckTenMinutes)->Unit(benchmark::kMillisecond)->UseRealTime();
