@@ -47,27 +47,49 @@ TEST_F(Earned, ACellSentThroughASmallGlucoseShowsItsThirtyOverItAndOnTheCounter)
         return readNumber(shot, font, 20, "ATP: ", counter, 0, 130, scale, atpInk);
     };
 
-    // "+30" over the cell, where it comes to rest on the glucose (a step past it at most, up and to
-    // the right, the way it goes): it rises, so it is looked for from where it starts, on the
-    // cell's top, to the top of its rise, and it must read as 30 rather than any other payment.
-    const sf::Vector2f glucoseMiddle =
-        sf::Vector2f(knownField::smallGlucoseCorner) + sf::Vector2f(8.f, 8.f);
-    const sf::Vector2f foot(glucoseMiddle.x, glucoseMiddle.y - 36.f - 2.f);
-    std::vector<PlacedText> figures;
+    // "+30" rises over the cell from 2 px above its top, middle on its middle, 36 px in a second;
+    // looked for a little beyond that either way, and it must read as 30 rather than any other
+    // payment. The cell's place is read off the shot it shows in: it comes to rest a step past the
+    // glucose at most, and a loaded machine's longer frames make longer steps.
     const std::vector<std::string> payments{"+30", "+60", "+90", "+3"};
-    for (const std::string& words : payments) {
-        const sf::Text text(words, font, 20);
-        const float width = text.getLocalBounds().left + text.getLocalBounds().width;
-        for (int shift = -4; shift <= 14; ++shift) {
-            for (int rise = -2; rise <= 50; ++rise) {
-                const sf::Vector2f corner(foot.x - width / 2 + static_cast<float>(shift),
-                                          foot.y - 20.f - static_cast<float>(rise));
-                figures.push_back({words, sf::Vector2f(onScreen(field, corner))});
+    const auto figuresOver = [&](const sf::IntRect& cellBody) {
+        // From its body's top, which a cell cut off by the field's bottom edge still shows, a few
+        // pixels below its picture's top.
+        const sf::Vector2f foot(static_cast<float>(cellBody.left) + cellBody.width / 2.f,
+                                static_cast<float>(cellBody.top) - 2.f * scale);
+        std::vector<PlacedText> figures;
+        for (const std::string& words : payments) {
+            const sf::Text text(words, font, 20);
+            const float width = (text.getLocalBounds().left + text.getLocalBounds().width) * scale;
+            for (int shift = -4; shift <= 4; ++shift) {
+                for (int rise = -12; rise <= 42; ++rise) {
+                    figures.push_back(
+                        {words, sf::Vector2f(std::round(foot.x - width / 2 + shift),
+                                             std::round(foot.y - (20.f + rise) * scale))});
+                }
             }
         }
-    }
-    const auto figureOn = [&](const sf::Image& shot) {
-        return bestText(shot, font, 20, figures, scale, earnedInk);
+        return figures;
+    };
+    // The cell's body, of its green: more of it in a row or a column than the figure's pale green
+    // has.
+    const sf::Vector2f glucoseMiddle =
+        sf::Vector2f(knownField::smallGlucoseCorner) + sf::Vector2f(8.f, 8.f);
+    // Around the glucose and a step past it, down to the field's edge.
+    const sf::IntRect wayEnd =
+        onScreen(field, sf::FloatRect(glucoseMiddle.x - 90.f, glucoseMiddle.y - 80.f, 180.f,
+                                      fieldHeightPx - (glucoseMiddle.y - 80.f)));
+    const auto cellIn = [&](const sf::Image& shot) {
+        return bodyBoxOf(shot, wayEnd, cellGreen, static_cast<int>(25 * scale));
+    };
+    const auto figureOn =
+        [&](const sf::Image& shot,
+            const std::vector<PlacedText>& figures) -> std::optional<std::string> {
+        if (const std::optional<std::size_t> best =
+                bestText(shot, font, 20, figures, scale, earnedInk)) {
+            return figures[*best].words;
+        }
+        return std::nullopt;
     };
     // Read once before play: the counter as the field starts, and no figure yet. Reading first
     // also draws every candidate text the looks below compare with, which on a loaded machine can
@@ -75,7 +97,9 @@ TEST_F(Earned, ACellSentThroughASmallGlucoseShowsItsThirtyOverItAndOnTheCounter)
     const sf::Image start = screen.capture(*window);
     const std::optional<int> atpAtStart = atpOf(start);
     ASSERT_TRUE(atpAtStart.has_value()) << "no ATP counter read";
-    EXPECT_EQ(figureOn(start), std::nullopt);
+    const std::vector<PlacedText> overTheGlucose = figuresOver(
+        onScreen(field, sf::FloatRect(glucoseMiddle.x - 34.f, glucoseMiddle.y - 34.f, 68.f, 70.f)));
+    EXPECT_EQ(figureOn(start, overTheGlucose), std::nullopt);
 
     // The cell selected, then sent to the glucose: it swallows it as it comes to rest there.
     const sf::Vector2i cell = onScreen(field, sf::Vector2f(knownField::cellMiddle()));
@@ -118,21 +142,32 @@ TEST_F(Earned, ACellSentThroughASmallGlucoseShowsItsThirtyOverItAndOnTheCounter)
     EXPECT_LE(after.atp - before.atp, 30);
     EXPECT_GE(after.atp - before.atp, 30 - static_cast<int>(std::ceil(between)) - 1);
 
-    std::optional<std::size_t> figure = figureOn(*jumpShot);
+    const std::optional<sf::IntRect> restingCell = cellIn(*jumpShot);
+    if (!restingCell) {
+        jumpShot->saveToFile(screenshotPath("earned-no-cell"));
+    }
+    ASSERT_TRUE(restingCell.has_value())
+        << "no cell at the glucose when it paid (build/*/screenshots/earned-no-cell.png)";
+    const std::vector<PlacedText> figures = figuresOver(*restingCell);
+    std::optional<std::string> figure = figureOn(*jumpShot, figures);
     std::optional<sf::Image> shown;
     if (figure) {
-        shown = std::move(jumpShot);
+        shown = jumpShot;
     } else {
         shown = waitForLookOn(
             screen, *window,
             [&](const sf::Image& s) {
-                figure = figureOn(s);
+                figure = figureOn(s, figures);
                 return figure.has_value();
             },
             2);
     }
-    ASSERT_TRUE(shown.has_value()) << "no figure rose over the cell";
-    EXPECT_EQ(figures[*figure].words, "+30");
+    if (!shown) {
+        jumpShot->saveToFile(screenshotPath("earned-no-figure"));
+    }
+    ASSERT_TRUE(shown.has_value())
+        << "no figure rose over the cell (build/*/screenshots/earned-no-figure.png)";
+    EXPECT_EQ(figure, std::optional<std::string>("+30"));
     shown->saveToFile(screenshotPath("earned"));
     screen.requestClose(*window);
     EXPECT_EQ(game->waitForExit(), std::optional<int>(0)) << readFile(errors.path);

@@ -120,6 +120,9 @@ class Heard : public ZymoraBinary {
     std::vector<float> refusedOrderHeard(const CellInSight& cell, Enough heard) {
         const sf::Vector2i middle = middleOf(cell);
         const sf::Vector2i far = farFrom(cell);
+        // Read once before the order: the first reading draws the message's text to compare with,
+        // which on a loaded machine can take longer than the message shows.
+        static_cast<void>(refusalShowsIn(x.capture(window, refusalStrip(far))));
         server.startRecording();
         clickAt(middle);
         EXPECT_TRUE(waitForLook(window, [&](const sf::Image& s) { return selectedLook(cell, s); }))

@@ -1,5 +1,6 @@
 // The real binary played as a player plays it, on the known field: the pointer and the buttons
 // through the X server, and every check read off screenshots of the window.
+#include "app/FrameClock.hpp"
 #include "support/BinaryFixture.hpp"
 #include "support/ScreenReading.hpp"
 
@@ -138,8 +139,10 @@ TEST_F(Player, SelectsSendsOpensTheMenuRunsOutOfAtpAndStartsAgain) {
     // The trip takes the world a second or two; a loaded machine draws few frames of it, each
     // counting a quarter second at most, and finding the cell in a shot is slow there too. A cell
     // stops on the first step that reaches its target, so long frames carry it further past: seen
-    // at or past its target, it is at rest; seen short of it, it is still on its way.
-    constexpr int overshootPx = 50;
+    // at or past its target, it is at rest; seen short of it, it is still on its way. A cell
+    // heads on at about 0.6 px a millisecond of the world's time: the longest frame's step is as
+    // far past its target as it can stop.
+    const int overshootPx = static_cast<int>(0.6 * longestFrameMs) + 2;
     const int way = 1;
     // Looked for only along its way, a band of rows around its own: on a loaded machine a search
     // of the whole field takes seconds of the world's time, and the upkeep runs meanwhile.
