@@ -5,6 +5,7 @@
 #include "world/World.hpp"
 
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 namespace {
@@ -45,7 +46,10 @@ bool Cell::contains(const Outline& outline, const sf::Vector2i& point) const {
 
 void Cell::setTarget(int x, int y) {
     const sf::Vector2f p = getPosition();
-    target = {static_cast<float>(x - size.x / 2), static_cast<float>(y - size.y / 2)};
+    // 64 bits: a point may lie anywhere in an int (a recording's or a far corner of the window),
+    // and the half side taken from it must not overflow; within an int the float is the same.
+    target = {static_cast<float>(std::int64_t{x} - size.x / 2),
+              static_cast<float>(std::int64_t{y} - size.y / 2)};
 
     const float dx = target.x - p.x;
     const float dy = target.y - p.y;

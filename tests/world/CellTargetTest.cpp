@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -17,6 +18,28 @@ TEST(CellTargetTest, AnOrderCentresThePictureOnThePointWithIntegerHalves) {
     EXPECT_EQ(cell.target, sf::Vector2f(300.0f, 400.0f));
     cell.setTarget(-1, -1); // truncated toward zero, not floored
     EXPECT_EQ(cell.target, sf::Vector2f(-35.0f, -37.0f));
+}
+
+TEST(CellTargetTest, APointAtTheEndsOfAnIntGivesTheNearestTargetAndHeading) {
+    // A recording may order a cell anywhere an int reaches; taking the half side off must not
+    // overflow (the sanitizer build stops at it), and the target is the exact one, rounded.
+    constexpr int least = std::numeric_limits<int>::min();
+    constexpr int most = std::numeric_limits<int>::max();
+    const struct {
+        int x, y;
+        bool right, down;
+    } cases[] = {
+        {least, most, false, true}, {most, least, true, false}, {least, least, false, false}};
+    for (const auto& row : cases) {
+        Cell cell = cellAt(0.0f, 0.0f);
+        cell.setTarget(row.x, row.y);
+        SCOPED_TRACE(testing::Message() << row.x << "," << row.y);
+        EXPECT_EQ(cell.target.x, static_cast<float>(static_cast<double>(row.x) - 34.0));
+        EXPECT_EQ(cell.target.y, static_cast<float>(static_cast<double>(row.y) - 36.0));
+        EXPECT_EQ(cell.headingRight, row.right);
+        EXPECT_EQ(cell.headingDown, row.down);
+        EXPECT_NEAR(std::hypot(cell.velocity.x, cell.velocity.y), 0.6, 1e-6);
+    }
 }
 
 TEST(CellTargetTest, TheSpeedIsAboutTenPixelsAFrameWithTheSinglePrecisionSixtieth) {
