@@ -6,6 +6,10 @@
 #include <cstdlib>
 #include <string>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 // Mesa's software driver leaks a few bytes when it unloads, which is not ours to fix; the tests
 // without a GL context keep their leak checks.
 extern "C" const char* __asan_default_options() {
@@ -31,6 +35,13 @@ void useTheDisplayCTestGave() {
 
 int main(int argc, char** argv) {
     useTheDisplayCTestGave();
+#if defined(__GLIBC__)
+    // A test that waits on the screen takes a shot of megabytes every 20 ms. By default glibc
+    // maps each one afresh and unmaps it when freed, so every shot faulted all its pages in
+    // again: most of what a waiting test cost. Kept in the heap, as the game keeps its frames.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+#endif
     // No sound hardware is needed, and none is wanted: OpenAL's null device plays into nothing.
     setenv("ALSOFT_DRIVERS", "null", 1);
     // Mesa's software renderer starts rasterising threads for every context, one a core. With

@@ -16,6 +16,7 @@
 #include <initializer_list>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 namespace {
 Display* asDisplay(void* display) {
@@ -169,16 +170,33 @@ sf::Image XSession::capture(unsigned long window, sf::IntRect area) {
     if (!image) {
         return shot;
     }
-    shot.create(size.x, size.y);
+    // The image's pixels to RGBA in one buffer, the image made from it at once: a shot is taken
+    // many times a second while a test waits, and a call per pixel cost more than the game drew.
+    std::vector<sf::Uint8> rgba(static_cast<std::size_t>(size.x) * size.y * 4);
+    const bool blueGreenRedBytes = image->bits_per_pixel == 32 && image->byte_order == LSBFirst &&
+                                   image->red_mask == 0xff0000 && image->green_mask == 0xff00 &&
+                                   image->blue_mask == 0xff;
+    sf::Uint8* out = rgba.data();
     for (unsigned y = 0; y < size.y; ++y) {
-        for (unsigned x = 0; x < size.x; ++x) {
-            const unsigned long pixel = XGetPixel(image, static_cast<int>(x), static_cast<int>(y));
-            shot.setPixel(x, y,
-                          sf::Color(static_cast<sf::Uint8>((pixel & image->red_mask) >> 16),
-                                    static_cast<sf::Uint8>((pixel & image->green_mask) >> 8),
-                                    static_cast<sf::Uint8>(pixel & image->blue_mask)));
+        const auto* row =
+            reinterpret_cast<const sf::Uint8*>(image->data) +
+            static_cast<std::size_t>(y) * static_cast<unsigned>(image->bytes_per_line);
+        for (unsigned x = 0; x < size.x; ++x, out += 4) {
+            if (blueGreenRedBytes) {
+                out[0] = row[4 * x + 2];
+                out[1] = row[4 * x + 1];
+                out[2] = row[4 * x];
+            } else {
+                const unsigned long pixel =
+                    XGetPixel(image, static_cast<int>(x), static_cast<int>(y));
+                out[0] = static_cast<sf::Uint8>((pixel & image->red_mask) >> 16);
+                out[1] = static_cast<sf::Uint8>((pixel & image->green_mask) >> 8);
+                out[2] = static_cast<sf::Uint8>(pixel & image->blue_mask);
+            }
+            out[3] = 255;
         }
     }
+    shot.create(size.x, size.y, rgba.data());
     XDestroyImage(image);
     return shot;
 }
