@@ -7,6 +7,7 @@
 #include "support/GameProcess.hpp"
 #include "support/GameUnderTest.hpp"
 #include "support/KnownField.hpp"
+#include "support/ScreenReading.hpp"
 #include "support/Waiting.hpp"
 #include "support/XSession.hpp"
 
@@ -52,10 +53,11 @@ class PartialInstall {
 
 // The share of sampled pixels that match the reference within a small tolerance.
 inline double shareMatching(const sf::Image& shot, const sf::Image& reference) {
+    const PixelReader inShot(shot), inReference(reference);
     int matching = 0, total = 0;
     for (unsigned y = 3; y < reference.getSize().y; y += 11) {
         for (unsigned x = 5; x < reference.getSize().x; x += 13) {
-            const sf::Color a = shot.getPixel(x, y), b = reference.getPixel(x, y);
+            const sf::Color a = inShot(x, y), b = inReference(x, y);
             ++total;
             matching +=
                 std::abs(a.r - b.r) <= 3 && std::abs(a.g - b.g) <= 3 && std::abs(a.b - b.b) <= 3;

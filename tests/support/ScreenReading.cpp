@@ -22,9 +22,10 @@ bool same(const sf::Color& a, const sf::Color& b) {
 
 std::vector<sf::Vector2i> opaqueSamples(const sf::Image& image) {
     std::vector<sf::Vector2i> opaque;
+    const PixelReader pixel(image);
     for (unsigned y = 0; y < image.getSize().y; ++y) {
         for (unsigned x = 0; x < image.getSize().x; ++x) {
-            if (image.getPixel(x, y).a == 255) {
+            if (pixel(x, y).a == 255) {
                 opaque.emplace_back(static_cast<int>(x), static_cast<int>(y));
             }
         }
@@ -40,13 +41,14 @@ std::vector<sf::Vector2i> opaqueSamples(const sf::Image& image) {
 // Matches of the samples at corner, giving up once more than allowedMisses have missed.
 int matches(const sf::Image& shot, const sf::Image& image, const std::vector<sf::Vector2i>& samples,
             sf::Vector2i corner, int allowedMisses) {
+    const PixelReader onShot(shot), onImage(image);
+    const int width = static_cast<int>(shot.getSize().x),
+              height = static_cast<int>(shot.getSize().y);
     int matched = 0, missed = 0;
     for (const sf::Vector2i& s : samples) {
         const int x = corner.x + s.x, y = corner.y + s.y;
-        const bool on = x >= 0 && y >= 0 && x < static_cast<int>(shot.getSize().x) &&
-                        y < static_cast<int>(shot.getSize().y);
-        if (on && same(shot.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y)),
-                       image.getPixel(static_cast<unsigned>(s.x), static_cast<unsigned>(s.y)))) {
+        const bool on = x >= 0 && y >= 0 && x < width && y < height;
+        if (on && same(onShot(x, y), onImage(s.x, s.y))) {
             ++matched;
         } else if (++missed > allowedMisses) {
             break;
@@ -61,13 +63,14 @@ using BrightMask =
 BrightMask brightIn(const sf::Image& shot, sf::Vector2i position, unsigned width, unsigned height,
                     Ink ink = brightInk) {
     BrightMask mask(std::size_t{width} * height, 0);
+    const PixelReader pixel(shot);
+    const int shotWidth = static_cast<int>(shot.getSize().x);
+    const int shotHeight = static_cast<int>(shot.getSize().y);
     for (unsigned y = 0; y < height; ++y) {
         for (unsigned x = 0; x < width; ++x) {
             const int sx = position.x + static_cast<int>(x), sy = position.y + static_cast<int>(y);
             mask[std::size_t{y} * width + x] =
-                sx >= 0 && sy >= 0 && sx < static_cast<int>(shot.getSize().x) &&
-                sy < static_cast<int>(shot.getSize().y) &&
-                ink(shot.getPixel(static_cast<unsigned>(sx), static_cast<unsigned>(sy)));
+                sx >= 0 && sy >= 0 && sx < shotWidth && sy < shotHeight && ink(pixel(sx, sy));
         }
     }
     return mask;
@@ -226,10 +229,11 @@ std::optional<sf::IntRect> fieldIn(const sf::Image& shot) {
     if (w == 0 || h == 0) {
         return std::nullopt;
     }
+    const PixelReader pixel(shot);
     int left = w, right = -1, top = h, bottom = -1;
     for (const int row : {h / 4, h / 2, 3 * h / 4}) {
         for (int x = 0; x < w; ++x) {
-            if (!black(shot.getPixel(x, row))) {
+            if (!black(pixel(x, row))) {
                 left = std::min(left, x);
                 right = std::max(right, x);
             }
@@ -237,7 +241,7 @@ std::optional<sf::IntRect> fieldIn(const sf::Image& shot) {
     }
     for (const int column : {w / 4, w / 2, 3 * w / 4}) {
         for (int y = 0; y < h; ++y) {
-            if (!black(shot.getPixel(column, y))) {
+            if (!black(pixel(column, y))) {
                 top = std::min(top, y);
                 bottom = std::max(bottom, y);
             }
@@ -325,10 +329,11 @@ bool sameIn(const sf::Image& a, const sf::Image& b, sf::IntRect area) {
         {area.left + area.width, static_cast<int>(a.getSize().x), static_cast<int>(b.getSize().x)});
     const int bottom = std::min(
         {area.top + area.height, static_cast<int>(a.getSize().y), static_cast<int>(b.getSize().y)});
+    const PixelReader inA(a), inB(b);
     for (int y = std::max(area.top, 0); y < bottom; ++y) {
         for (int x = std::max(area.left, 0); x < right; ++x) {
-            if (a.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y)) !=
-                b.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y))) {
+            const sf::Color p = inA(x, y), q = inB(x, y);
+            if (p.r != q.r || p.g != q.g || p.b != q.b || p.a != q.a) {
                 return false;
             }
         }

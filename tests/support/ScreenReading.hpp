@@ -14,6 +14,32 @@
 #include <string>
 #include <vector>
 
+// Reads an image's pixels in place. sf::Image hands each one out through a call into the library
+// that builds its colour through another, and the readers below look at millions of pixels a
+// second while a test waits on the screen. (x, y) must lie on the image, as for getPixel.
+class PixelReader {
+  public:
+    explicit PixelReader(const sf::Image& image)
+        : data(image.getPixelsPtr()), width(image.getSize().x) {}
+    sf::Color operator()(unsigned x, unsigned y) const {
+        const sf::Uint8* p = data + (std::size_t{y} * width + x) * 4;
+        sf::Color c = blank; // assigned, not constructed: no call
+        c.r = p[0];
+        c.g = p[1];
+        c.b = p[2];
+        c.a = p[3];
+        return c;
+    }
+    sf::Color operator()(int x, int y) const {
+        return (*this)(static_cast<unsigned>(x), static_cast<unsigned>(y));
+    }
+
+  private:
+    const sf::Uint8* data;
+    unsigned width;
+    sf::Color blank;
+};
+
 // The share of the image's fully opaque pixels (a sample of them) that the shot shows unchanged,
 // within a small tolerance, with the image's corner at corner. Pixels off the shot count as
 // unmatched.
@@ -116,7 +142,8 @@ inline bool cellGreen(const sf::Color& c) {
 }
 
 inline bool bossRed(const sf::Color& c) {
-    return (c.r > 100 && c.g * 2 < c.r && c.b * 4 > c.r) || c == sf::Color(255, 0, 0);
+    return (c.r > 100 && c.g * 2 < c.r && c.b * 4 > c.r) ||
+           (c.r == 255 && c.g == 0 && c.b == 0 && c.a == 255);
 }
 
 inline bool rimYellow(const sf::Color& c) {
@@ -126,10 +153,12 @@ inline bool rimYellow(const sf::Color& c) {
 // The bounding box of the pixels within area that pass is.
 template <typename Is>
 std::optional<sf::IntRect> boxOf(const sf::Image& image, sf::IntRect area, Is is) {
+    const PixelReader pixel(image);
     int left = area.left + area.width, right = -1, top = area.top + area.height, bottom = -1;
     for (int y = area.top; y < area.top + area.height; ++y) {
         for (int x = area.left; x < area.left + area.width; ++x) {
-            if (is(image.getPixel(x, y)) && (image.getPixel(x, y).a == 255)) {
+            const sf::Color c = pixel(x, y);
+            if (is(c) && c.a == 255) {
                 left = std::min(left, x);
                 right = std::max(right, x);
                 top = std::min(top, y);
@@ -150,9 +179,10 @@ std::optional<sf::IntRect> bodyBoxOf(const sf::Image& image, sf::IntRect area, I
                                      int least = 4) {
     std::vector<int> rows(static_cast<std::size_t>(std::max(area.height, 0)));
     std::vector<int> columns(static_cast<std::size_t>(std::max(area.width, 0)));
+    const PixelReader pixel(image);
     for (int y = 0; y < area.height; ++y) {
         for (int x = 0; x < area.width; ++x) {
-            if (is(image.getPixel(area.left + x, area.top + y))) {
+            if (is(pixel(area.left + x, area.top + y))) {
                 ++rows[static_cast<std::size_t>(y)];
                 ++columns[static_cast<std::size_t>(x)];
             }
@@ -180,12 +210,14 @@ bool sameIn(const sf::Image& a, const sf::Image& b, sf::IntRect area);
 // How many pixels within area (clipped to the image) pass is.
 template <typename Is>
 int countIn(const sf::Image& image, sf::IntRect area, Is is) {
+    const PixelReader pixel(image);
+    const int width = static_cast<int>(image.getSize().x);
+    const int height = static_cast<int>(image.getSize().y);
     int count = 0;
     for (int y = std::max(area.top, 0); y < area.top + area.height; ++y) {
         for (int x = std::max(area.left, 0); x < area.left + area.width; ++x) {
-            if (x < static_cast<int>(image.getSize().x) &&
-                y < static_cast<int>(image.getSize().y)) {
-                count += is(image.getPixel(x, y));
+            if (x < width && y < height) {
+                count += is(pixel(x, y));
             }
         }
     }
