@@ -20,20 +20,27 @@ bool same(const sf::Color& a, const sf::Color& b) {
            std::abs(a.b - b.b) <= tolerance;
 }
 
+// Every so many of the image's fully opaque pixels, in reading order, about sampleCount of them.
+// Counted first, then picked: a reader asks for them look after look, and collecting every
+// opaque pixel of a large image each time cost more than the looking.
 std::vector<sf::Vector2i> opaqueSamples(const sf::Image& image) {
-    std::vector<sf::Vector2i> opaque;
     const PixelReader pixel(image);
-    for (unsigned y = 0; y < image.getSize().y; ++y) {
-        for (unsigned x = 0; x < image.getSize().x; ++x) {
-            if (pixel(x, y).a == 255) {
-                opaque.emplace_back(static_cast<int>(x), static_cast<int>(y));
-            }
+    const unsigned width = image.getSize().x, height = image.getSize().y;
+    std::size_t opaque = 0;
+    for (unsigned y = 0; y < height; ++y) {
+        for (unsigned x = 0; x < width; ++x) {
+            opaque += pixel(x, y).a == 255;
         }
     }
+    const std::size_t step = std::max<std::size_t>(1, opaque / sampleCount);
     std::vector<sf::Vector2i> samples;
-    const std::size_t step = std::max<std::size_t>(1, opaque.size() / sampleCount);
-    for (std::size_t i = 0; i < opaque.size(); i += step) {
-        samples.push_back(opaque[i]);
+    std::size_t index = 0;
+    for (unsigned y = 0; y < height; ++y) {
+        for (unsigned x = 0; x < width; ++x) {
+            if (pixel(x, y).a == 255 && index++ % step == 0) {
+                samples.emplace_back(static_cast<int>(x), static_cast<int>(y));
+            }
+        }
     }
     return samples;
 }
