@@ -171,7 +171,8 @@ sf::Image XSession::capture(unsigned long window, sf::IntRect area) {
         return shot;
     }
     // The image's pixels to RGBA in one buffer, the image made from it at once: a shot is taken
-    // many times a second while a test waits, and a call per pixel cost more than the game drew.
+    // many times a second while a test waits, and a library call or two per pixel made copying
+    // it a large part of what the wait cost.
     std::vector<sf::Uint8> rgba(static_cast<std::size_t>(size.x) * size.y * 4);
     const bool blueGreenRedBytes = image->bits_per_pixel == 32 && image->byte_order == LSBFirst &&
                                    image->red_mask == 0xff0000 && image->green_mask == 0xff00 &&
