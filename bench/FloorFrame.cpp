@@ -55,7 +55,7 @@ FloorFrame::FloorFrame(const Game& game, const TextureAtlas& atlas, const sf::Te
     addFeedback(game, figureGlyphs);
     addText(looks.hud.atp);
     if (world.menu.open) {
-        addSprite(image(key::menu, sf::Vector2f(world.menu.corner)));
+        addSprite(image(key::menu, sf::Vector2f(world.menu.corner())));
         addText(looks.hud.divides);
     }
     for (const auto& cell : world.cells) {

@@ -54,6 +54,16 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             if (line.replay->empty()) {
                 return refused("option '--replay' needs a file");
             }
+        } else if (argument == "--speed" || argument.rfind("--speed=", 0) == 0) {
+            const bool joined = argument != "--speed";
+            if (!joined && i + 1 == arguments.size()) {
+                return refused("option '--speed' needs a speed: normal, relaxed or gentle");
+            }
+            const std::string name = joined ? argument.substr(8) : arguments[++i];
+            line.speed = speedNamed(name);
+            if (!line.speed) {
+                return refused("'" + name + "' is not a speed: normal, relaxed or gentle");
+            }
         } else if (argument == "--seed" || argument.rfind("--seed=", 0) == 0) {
             const bool joined = argument != "--seed";
             if (!joined && i + 1 == arguments.size()) {
@@ -75,6 +85,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         line.action = CommandLine::Action::Version;
     } else if (line.seed && line.replay) {
         return refused("a recording plays from its own seed: '--seed' goes without '--replay'");
+    } else if (line.speed && line.replay) {
+        return refused("a recording plays at its own speed: '--speed' goes without '--replay'");
     } else if (line.check && !line.replay) {
         return refused("option '--check' checks a recording: give it one with '--replay FILE'");
     }
@@ -90,6 +102,9 @@ std::string usageText() {
            "                    number from 0 to 4294967295: the same field each time, to\n"
            "                    practise on or to share; without it each play-through is\n"
            "                    seeded from the clock\n"
+           "  --speed NAME      play this run at the speed NAME: normal (as ever), relaxed\n"
+           "                    (three quarters) or gentle (one half); the speed button's\n"
+           "                    kept choice stays as it is\n"
            "  --replay FILE     play the recording FILE back in the window, as it was played\n"
            "  --replay FILE --check\n"
            "                    step the recording with no window, as fast as it can, and\n"

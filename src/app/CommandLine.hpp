@@ -1,5 +1,7 @@
 #pragma once
 
+#include "world/GameSpeed.hpp"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,6 +18,7 @@ struct CommandLine {
 
     Action action = Action::Play;
     std::optional<std::uint32_t> seed; // --seed N: every play-through of the run from N
+    std::optional<GameSpeed> speed;    // --speed NAME: every play-through of the run at it
     std::optional<std::string> replay; // --replay FILE: play the recording back
     bool check = false;                // --check: check the recording, with no window
     std::string problem;               // why it was refused

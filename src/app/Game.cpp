@@ -1,6 +1,7 @@
 #include "app/Game.hpp"
 
 #include "app/FrameClock.hpp"
+#include "app/SpeedSetting.hpp"
 #include "app/WindowIcon.hpp"
 #include "assets/GameAssets.hpp"
 #include "assets/Shapes.hpp"
@@ -42,6 +43,7 @@ const char* soundPicture(SoundMode mode) {
 Game::Game(const PlayThroughOptions& options)
     : seed(options.seed ? *options.seed : seedFromTheClock()), replayPath(options.replay) {
     soundMode = loadSoundMode(std::cerr);
+    speed = options.speed ? *options.speed : loadKeptSpeed(std::cerr);
     startSoundtrack(music, musicFile, musicPlays(soundMode));
 }
 
@@ -110,7 +112,7 @@ bool Game::start() {
         desktopWindow.reset();
         return false;
     }
-    best.best = loadBestScore(std::cerr);
+    bests.load(std::cerr);
     guideSeen = loadGuideSeen(std::cerr);
     if (replayPath) {
         playback = std::make_unique<Playback>(*replayPath);
@@ -129,6 +131,9 @@ bool Game::start() {
         guidePage = 0;
     }
     world = std::make_unique<World>(shapesOf(looks->registry), seed);
+    if (speed != GameSpeed::Normal) {
+        commands.push_back(Command::setSpeed(speed)); // from the first step on, and recorded so
+    }
     return startRecording();
 }
 
@@ -239,7 +244,7 @@ void Game::drawFrame() {
                                  : playback       ? playedPointer
                                                   : pointerPosition();
     drawHud(*world, messages, feedback, *looks, pointer);
-    drawEndImage(*world, best, *looks);
+    drawEndImage(*world, shownBest(), *looks);
     if (overlay == Overlay::Guide) {
         drawGuide(*looks, guidePage);
     } else if (overlay == Overlay::Paused) {
@@ -252,7 +257,8 @@ void Game::drawFrame() {
 
 CornerButtonLooks Game::cornerButtonLooks() const {
     const bool fullscreen = desktopWindow && desktopWindow->shownState() == WindowState::Fullscreen;
-    return {soundPicture(soundMode), fullscreen};
+    // A play-back shows the speed its world plays at, which its recording sets.
+    return {soundPicture(soundMode), fullscreen, playback ? world->speed : speed};
 }
 
 void Game::handleInput() {
@@ -376,6 +382,9 @@ void Game::pressCornerButton(CornerButton button) {
     case CornerButton::Fullscreen:
         toggleFullscreen();
         break;
+    case CornerButton::Speed:
+        cycleSpeed();
+        break;
     }
 }
 
@@ -414,9 +423,13 @@ void Game::keepScoreWhenLost() {
 }
 
 void Game::keepFinalScore() {
-    const KeptScore kept = keepScore(world->score, std::cerr);
+    const KeptScore kept = bests.keep(world->score, world->slowestSpeed, std::cerr);
     best = {kept.best, kept.newBest};
     scoreKept = true;
+}
+
+BestShown Game::shownBest() const {
+    return scoreKept ? best : BestShown{bests.bestAt(world->slowestSpeed), false};
 }
 
 void Game::hearNotes(bool lowAtp) {
@@ -432,6 +445,15 @@ void Game::hearNotes(bool lowAtp) {
     if (effectsPlay(soundMode)) {
         sounds.play(heard, world->timeMs);
     }
+}
+
+void Game::cycleSpeed() {
+    if (playback) {
+        return; // a play-back's speed is its recording's
+    }
+    speed = nextSpeed(speed);
+    commands.push_back(Command::setSpeed(speed));
+    keepSpeed(speed, std::cerr);
 }
 
 void Game::cycleSoundMode() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/BestScores.hpp"
 #include "app/InputRoutes.hpp"
 #include "audio/GameSounds.hpp"
 #include "audio/SoundMode.hpp"
@@ -32,6 +33,7 @@ constexpr const char* windowTitle = "Zymora";
 struct PlayThroughOptions {
     std::optional<std::uint32_t> seed; // the world's; without it, the clock's second
     std::optional<std::string> replay; // a recording to play back instead of the player
+    std::optional<GameSpeed> speed;    // the speed to play at; without it, the kept choice
 };
 
 // One play-through's shell around its world: the window and its input, turned into the world's
@@ -44,7 +46,7 @@ class Game {
     explicit Game(const PlayThroughOptions& options);
     // A play-through whose world is played from seed, or from the clock's second without one.
     explicit Game(std::optional<std::uint32_t> seed = std::nullopt)
-        : Game(PlayThroughOptions{seed, std::nullopt}) {}
+        : Game(PlayThroughOptions{seed, std::nullopt, std::nullopt}) {}
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
     ~Game();
@@ -108,9 +110,11 @@ class Game {
     // first). While the guide shows, a left click turns the page; the last page's closes it.
     Overlay overlay = Overlay::None;
     int guidePage = 0;
-    bool guideSeen = false; // the kept mark says the player has been through the guide
-    // The best score kept by earlier play-throughs, read at the set-up, and once this one's score
-    // is kept (when it is lost or its window closes) the best with it.
+    bool guideSeen = false;              // the kept mark says the player has been through the guide
+    GameSpeed speed = GameSpeed::Normal; // the player's choice; the world takes it at its next step
+    // The best scores kept by earlier play-throughs, read at the set-up; and once this one's
+    // score is kept (when it is lost or its window closes) the best it counted toward.
+    BestScores bests;
     BestShown best;
     bool scoreKept = false; // kept once, at the first of loss and close
     // How long the window has been without the focus since a loss was reported, in ms of frame
@@ -150,6 +154,10 @@ class Game {
     // The effects of the step's notes, and the low-ATP warning when lowAtp.
     void hearNotes(bool lowAtp);
     void cycleSoundMode();
+    void cycleSpeed();
+    // The best the end screens show: the one this play-through's kept score counted toward, or
+    // before it is kept, the best of the slowest speed it has been played at.
+    BestShown shownBest() const;
     void keepFinalScore();
 
     std::optional<std::string> replayPath;

@@ -33,7 +33,7 @@ int playRecording(const std::string& named, bool check) {
         return 2;
     }
     keepLargeBlocksInTheHeap();
-    const int status = runPlayThroughs<Game>(PlayThroughOptions{std::nullopt, path});
+    const int status = runPlayThroughs<Game>(PlayThroughOptions{std::nullopt, path, std::nullopt});
     return status;
 }
 } // namespace
@@ -57,5 +57,5 @@ int main(int argc, char** argv) {
         return playRecording(*line.replay, line.check);
     }
     keepLargeBlocksInTheHeap();
-    return runPlayThroughs<Game>(PlayThroughOptions{line.seed, std::nullopt});
+    return runPlayThroughs<Game>(PlayThroughOptions{line.seed, std::nullopt, line.speed});
 }

@@ -31,6 +31,9 @@ constexpr const char* soundOff = "soundOff";
 constexpr const char* guideButton = "guide";
 constexpr const char* fullscreenButton = "fullscreen";
 constexpr const char* windowedButton = "windowed";
+constexpr const char* speedNormal = "speedNormal";
+constexpr const char* speedRelaxed = "speedRelaxed";
+constexpr const char* speedGentle = "speedGentle";
 
 constexpr const char* cellOutline = "cell";
 constexpr const char* divisionAnimation = "anim";
@@ -42,7 +45,7 @@ struct TextureFile {
 };
 
 // Every image the game draws, in the order the set-up loads them.
-constexpr std::array<TextureFile, 25> textureFiles{{
+constexpr std::array<TextureFile, 28> textureFiles{{
     {key::menu, "img/menu.png"},
     {key::menuDivide, "img/menuM.png"},
     {key::menuRemove, "img/menuA.png"},
@@ -68,6 +71,9 @@ constexpr std::array<TextureFile, 25> textureFiles{{
     {key::guideButton, "img/guide.png"},
     {key::fullscreenButton, "img/fullscreen.png"},
     {key::windowedButton, "img/windowed.png"},
+    {key::speedNormal, "img/speedNormal.png"},
+    {key::speedRelaxed, "img/speedRelaxed.png"},
+    {key::speedGentle, "img/speedGentle.png"},
 }};
 
 constexpr const char* iconFile = "img/icon.png";

@@ -58,6 +58,7 @@ void Recorder::step(double frameTime, const std::vector<Command>& commands, cons
     }
     writeFrame(pending, static_cast<std::uint32_t>(frameTime), commands);
     ++frames;
+    playedMs += static_cast<std::uint32_t>(frameTime);
     const auto reached = static_cast<std::uint32_t>(std::floor(world.timeMs / 1000.0));
     if (reached > second) {
         second = reached;
@@ -70,8 +71,7 @@ void Recorder::end(const World& world) {
     if (fd < 0) {
         return;
     }
-    writeEnd(pending, {frames, static_cast<std::uint64_t>(world.timeMs), world.score, world.won,
-                       world.lost, digestOf(world)});
+    writeEnd(pending, {frames, playedMs, world.score, world.won, world.lost, digestOf(world)});
     flush();
     if (fd >= 0) {
         close(fd);

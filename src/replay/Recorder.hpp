@@ -44,6 +44,7 @@ class Recorder {
     std::string file;
     std::string pending;
     std::uint32_t frames = 0;
+    std::uint64_t playedMs = 0; // the frames' times added up
     std::uint32_t second = 0;
     std::ostream* errors = nullptr;
 };

@@ -84,6 +84,10 @@ void writeFrame(std::string& out, std::uint32_t ms, const std::vector<Command>& 
     putVarint(out, commands.size());
     for (const Command& command : commands) {
         out.push_back(static_cast<char>(command.kind));
+        if (command.kind == Command::Kind::SetSpeed) {
+            out.push_back(static_cast<char>(command.speed));
+            continue;
+        }
         putVarint(out, zigzag(command.point.x));
         putVarint(out, zigzag(command.point.y));
     }
@@ -99,7 +103,7 @@ void writeSecond(std::string& out, const RecordedSecond& second) {
 void writeEnd(std::string& out, const RecordedEnd& end) {
     out.push_back(static_cast<char>(endTag));
     putVarint(out, end.frames);
-    putVarint(out, end.worldMs);
+    putVarint(out, end.playedMs);
     putVarint(out, zigzag(end.score));
     out.push_back(static_cast<char>((end.won ? wonBit : 0) | (end.lost ? lostBit : 0)));
     putBytes(out, end.digest, 8);
@@ -206,6 +210,38 @@ bool RecordingReader::varint(std::uint64_t& value, const char* what) {
     return damaged(std::string("a number too long for ") + what);
 }
 
+std::optional<Command> RecordingReader::nextCommand() {
+    std::uint8_t kind = 0;
+    if (!byte(kind)) {
+        damaged("it is cut off inside a command");
+        return std::nullopt;
+    }
+    // The speed came with version 2; before it, a recording played at normal speed throughout.
+    if (kind == static_cast<std::uint8_t>(Command::Kind::SetSpeed) && head.version >= 2) {
+        std::uint8_t speed = 0;
+        if (!byte(speed)) {
+            damaged("it is cut off inside a command");
+            return std::nullopt;
+        }
+        if (speed >= gameSpeeds.size()) {
+            damaged("a speed that is none of the game's");
+            return std::nullopt;
+        }
+        return Command::setSpeed(static_cast<GameSpeed>(speed));
+    }
+    std::uint64_t x = 0, y = 0;
+    if (!varint(x, "a command") || !varint(y, "a command")) {
+        return std::nullopt;
+    }
+    if (kind > static_cast<std::uint8_t>(Command::Kind::OpenMenu) || !fitsInt32(unzigzag(x)) ||
+        !fitsInt32(unzigzag(y))) {
+        damaged("a command that is none of the player's");
+        return std::nullopt;
+    }
+    return Command{static_cast<Command::Kind>(kind),
+                   {static_cast<int>(unzigzag(x)), static_cast<int>(unzigzag(y))}};
+}
+
 bool RecordingReader::damaged(const std::string& what) {
     if (fault.empty()) {
         fault = "is damaged at byte " + std::to_string(read) + ": " + what;
@@ -253,23 +289,11 @@ std::optional<Record> RecordingReader::next() {
             }
             frame.commands.reserve(static_cast<std::size_t>(count));
             for (std::uint64_t i = 0; i < count; ++i) {
-                std::uint8_t kind = 0;
-                std::uint64_t x = 0, y = 0;
-                if (!byte(kind)) {
-                    damaged("it is cut off inside a command");
+                std::optional<Command> command = nextCommand();
+                if (!command) {
                     return std::nullopt;
                 }
-                if (!varint(x, "a command") || !varint(y, "a command")) {
-                    return std::nullopt;
-                }
-                if (kind > static_cast<std::uint8_t>(Command::Kind::OpenMenu) ||
-                    !fitsInt32(unzigzag(x)) || !fitsInt32(unzigzag(y))) {
-                    damaged("a command that is none of the player's");
-                    return std::nullopt;
-                }
-                frame.commands.push_back(
-                    {static_cast<Command::Kind>(kind),
-                     {static_cast<int>(unzigzag(x)), static_cast<int>(unzigzag(y))}});
+                frame.commands.push_back(*command);
             }
         }
         ++framesRead;
@@ -303,8 +327,9 @@ std::optional<Record> RecordingReader::next() {
     }
     case endTag: {
         RecordedEnd end;
-        std::uint64_t worldMs = 0, score = 0;
-        if (!varint(value, "the end") || !varint(worldMs, "the end") || !varint(score, "the end")) {
+        std::uint64_t playedMs = 0, score = 0;
+        if (!varint(value, "the end") || !varint(playedMs, "the end") ||
+            !varint(score, "the end")) {
             return std::nullopt;
         }
         std::uint8_t outcome = 0;
@@ -318,14 +343,14 @@ std::optional<Record> RecordingReader::next() {
             damaged("an end that cannot be");
             return std::nullopt;
         }
-        if (value != framesRead || worldMs != msRead) {
+        if (value != framesRead || playedMs != msRead) {
             damaged("its end says " + std::to_string(value) + " frames of " +
-                    std::to_string(worldMs) + " ms, and it holds " + std::to_string(framesRead) +
+                    std::to_string(playedMs) + " ms, and it holds " + std::to_string(framesRead) +
                     " of " + std::to_string(msRead));
             return std::nullopt;
         }
         end.frames = static_cast<std::uint32_t>(value);
-        end.worldMs = worldMs;
+        end.playedMs = playedMs;
         end.score = static_cast<std::int32_t>(unzigzag(score));
         end.won = (outcome & wonBit) != 0;
         end.lost = (outcome & lostBit) != 0;

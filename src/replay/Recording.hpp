@@ -14,7 +14,8 @@
 // the images it was played with, every frame's time and every command, in order), and every
 // second of world time a digest of the world they led to. docs/replay-format.md sets it out.
 
-constexpr std::uint16_t recordingVersion = 1;
+// Version 2 added the speed's command; version 1 files are read as ever.
+constexpr std::uint16_t recordingVersion = 2;
 // More than a recording ever holds: at most 50 KB a minute, this is days of play.
 constexpr std::uint64_t largestRecordingBytes = 256ull << 20;
 constexpr std::uint32_t mostCommandsInAFrame = 4096;
@@ -43,7 +44,7 @@ struct RecordedSecond {
 // How the play-through ended: written once, last, when its window closed.
 struct RecordedEnd {
     std::uint32_t frames = 0;
-    std::uint64_t worldMs = 0;
+    std::uint64_t playedMs = 0; // the frames' times added up: the world's own time at normal speed
     std::int32_t score = 0;
     bool won = false;
     bool lost = false;
@@ -88,6 +89,8 @@ class RecordingReader {
     bool byte(std::uint8_t& value);
     bool bytes(void* into, std::size_t count);
     bool varint(std::uint64_t& value, const char* what);
+    // One command of a frame, as this file's version writes it; nothing where it is damaged.
+    std::optional<Command> nextCommand();
     bool damaged(const std::string& what);
 
     std::ifstream file;

@@ -44,12 +44,12 @@ std::optional<std::int32_t> parseBestScore(const std::string& text, std::string&
     return static_cast<std::int32_t>(value);
 }
 
-std::optional<std::int32_t> loadBestScore(std::ostream& errors) {
+std::optional<std::int32_t> loadBestScore(std::ostream& errors, const std::string& fileName) {
     const std::optional<std::string> folder = gameDataFolder();
     if (!folder) {
         return std::nullopt; // said once, when the score is to be kept
     }
-    const std::string path = *folder + "/" + bestScoreFileName;
+    const std::string path = *folder + "/" + fileName;
     std::string problem;
     const std::optional<std::int32_t> best = readKeptScore(path, problem);
     if (!problem.empty()) {
@@ -58,17 +58,16 @@ std::optional<std::int32_t> loadBestScore(std::ostream& errors) {
     return best;
 }
 
-KeptScore keepScore(std::int32_t score, std::ostream& errors) {
+KeptScore keepScore(std::int32_t score, std::ostream& errors, const std::string& fileName) {
     const std::optional<std::string> folder = gameDataFolder();
     if (!folder) {
         errors << "zymora: cannot keep the best score: neither XDG_DATA_HOME nor HOME names a "
                   "folder\n";
         return {score, true};
     }
-    const KeptFileLock lock(*folder, bestScoreFileName);
+    const KeptFileLock lock(*folder, fileName);
     std::string problem; // said at the start already; a damaged file is simply replaced
-    const std::optional<std::int32_t> kept =
-        readKeptScore(*folder + "/" + bestScoreFileName, problem);
+    const std::optional<std::int32_t> kept = readKeptScore(*folder + "/" + fileName, problem);
     if (kept && *kept >= score) {
         return {*kept, false};
     }
@@ -76,7 +75,7 @@ KeptScore keepScore(std::int32_t score, std::ostream& errors) {
         errors << "zymora: cannot keep the best score in " << *folder << ": " << lock.problem()
                << '\n';
     } else if (const std::optional<std::string> failed =
-                   replaceKeptFile(*folder, bestScoreFileName, std::to_string(score) + "\n")) {
+                   replaceKeptFile(*folder, fileName, std::to_string(score) + "\n")) {
         errors << "zymora: cannot keep the best score: " << *failed << '\n';
     }
     return {score, true};

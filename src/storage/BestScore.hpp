@@ -6,7 +6,8 @@
 #include <string>
 
 // The best score of all play-throughs, kept in a small text file in the game's data folder: the
-// score in decimal digits, and a newline.
+// score in decimal digits, and a newline. Each kind of play-through whose scores compare keeps its
+// own file (the game keeps one for each speed); fileName names it.
 
 constexpr const char* bestScoreFileName = "best-score";
 
@@ -16,7 +17,8 @@ std::optional<std::int32_t> parseBestScore(const std::string& text, std::string&
 
 // The best score kept so far, or nothing. A file that is there but refused costs one line on
 // errors naming it, and counts as no best.
-std::optional<std::int32_t> loadBestScore(std::ostream& errors);
+std::optional<std::int32_t> loadBestScore(std::ostream& errors,
+                                          const std::string& fileName = bestScoreFileName);
 
 struct KeptScore {
     std::int32_t best = 0; // the best now, this score included, kept or not
@@ -26,4 +28,5 @@ struct KeptScore {
 // Keeps score as the best if it beats the kept one, which is read again under the file's lock so
 // that two games at once keep the higher. Nowhere to write costs one line on errors; the result
 // is the same either way.
-KeptScore keepScore(std::int32_t score, std::ostream& errors);
+KeptScore keepScore(std::int32_t score, std::ostream& errors,
+                    const std::string& fileName = bestScoreFileName);

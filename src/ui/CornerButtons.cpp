@@ -8,8 +8,8 @@
 #include <array>
 
 namespace {
-constexpr std::array<CornerButton, 3> buttons{CornerButton::Sound, CornerButton::Guide,
-                                              CornerButton::Fullscreen};
+constexpr std::array<CornerButton, 4> buttons{CornerButton::Sound, CornerButton::Guide,
+                                              CornerButton::Fullscreen, CornerButton::Speed};
 constexpr float pictureInsetPx = 4.f;
 } // namespace
 
@@ -28,12 +28,35 @@ sf::IntRect cornerButtonsArea() {
     return {0, 0, cornerButtonSidePx * static_cast<int>(buttons.size()), cornerButtonSidePx};
 }
 
+const char* speedPicture(GameSpeed speed) {
+    switch (speed) {
+    case GameSpeed::Normal:
+        return key::speedNormal;
+    case GameSpeed::Relaxed:
+        return key::speedRelaxed;
+    case GameSpeed::Gentle:
+        break;
+    }
+    return key::speedGentle;
+}
+
 void drawCornerButtons(Looks& looks, const CornerButtonLooks& shown) {
     for (std::size_t i = 0; i < buttons.size(); ++i) {
-        const char* picture = buttons[i] == CornerButton::Sound   ? shown.sound
-                              : buttons[i] == CornerButton::Guide ? key::guideButton
-                              : shown.fullscreen                  ? key::windowedButton
-                                                                  : key::fullscreenButton;
+        const char* picture = nullptr;
+        switch (buttons[i]) {
+        case CornerButton::Sound:
+            picture = shown.sound;
+            break;
+        case CornerButton::Guide:
+            picture = key::guideButton;
+            break;
+        case CornerButton::Fullscreen:
+            picture = shown.fullscreen ? key::windowedButton : key::fullscreenButton;
+            break;
+        case CornerButton::Speed:
+            picture = speedPicture(shown.speed);
+            break;
+        }
         sf::Sprite sprite(looks.image(picture));
         sprite.setPosition(static_cast<float>(cornerButtonSidePx) * static_cast<float>(i) +
                                pictureInsetPx,

@@ -17,6 +17,7 @@
 namespace {
 constexpr int priceBesidePointerPx = 15;
 constexpr float besideMenuPx = 8.f;
+constexpr float besideScorePx = 18.f;
 const sf::Color captionBacking(0, 0, 0, 150);
 
 bool anyCellSelected(const World& world) {
@@ -38,7 +39,7 @@ const char* menuImage(int lit) {
 void drawMenu(const World& world, Looks& looks) {
     const CellMenu& menu = world.menu;
     sf::Sprite sprite(looks.image(menuImage(menu.lit)));
-    sprite.setPosition(sf::Vector2f(menu.corner));
+    sprite.setPosition(sf::Vector2f(menu.corner()));
     looks.canvas.draw(sprite);
 
     // What dividing gives, beside its entry: right of the menu, or left of it where the field
@@ -62,6 +63,20 @@ void drawMenu(const World& world, Looks& looks) {
     looks.canvas.fill({left - 4.f, top, width + 8.f, height + 6.f}, captionBacking);
     caption.setPosition(left, top);
     looks.canvas.draw(caption);
+}
+
+// Away from normal, the speed in words, left of the score.
+void drawSpeed(GameSpeed speed, Looks& looks) {
+    sf::Text& words = looks.hud.speed;
+    const std::string utf8 = speedLabel(speed);
+    const sf::String label = sf::String::fromUtf8(utf8.begin(), utf8.end());
+    if (words.getString() != label) {
+        words.setString(label);
+    }
+    const sf::FloatRect bounds = words.getLocalBounds();
+    const sf::Vector2f score = looks.hud.score.getPosition();
+    words.setPosition(std::round(score.x - besideScorePx - bounds.left - bounds.width), score.y);
+    looks.canvas.draw(words);
 }
 
 // The price as it was last worked out, beside where the pointer then stood; before any, an empty
@@ -96,4 +111,7 @@ void drawHud(const World& world, Messages& messages, const Feedback& feedback, L
     messages.draw(looks.canvas, pointer);
     looks.hud.score.setString(scoreLabel(world.score));
     looks.canvas.draw(looks.hud.score);
+    if (world.speed != GameSpeed::Normal) {
+        drawSpeed(world.speed, looks);
+    }
 }

@@ -1,11 +1,13 @@
 #include "ui/HudTexts.hpp"
 
 #include "world/Colony.hpp"
+#include "world/FieldSize.hpp"
 #include "world/WholeNumber.hpp"
 
 #include <cmath>
 
 namespace {
+constexpr float fieldMiddleX = static_cast<float>(fieldWidth) / 2.f;
 
 sf::Text makeText(const sf::Font& font, unsigned characterSize) {
     sf::Text text;
@@ -32,16 +34,20 @@ HudTexts makeHudTexts(const sf::Font& font) {
     hud.message.setString(notEnoughAtpMessage);
     hud.score = makeText(font, 20);
     hud.score.setPosition(1250.f, 10.f);
+    hud.speed = makeText(font, 20);
+    hud.speed.setFillColor(sf::Color(255, 214, 64)); // the speed button's gold
     // The veil's lines in the middle of the field; the best score below the end images' panel,
     // which ends at y = 500.
     hud.paused = makeText(font, 72);
     hud.paused.setString(pausedTitle);
-    centreText(hud.paused, 683.f, 300.f);
+    centreText(hud.paused, fieldMiddleX, 300.f);
     hud.pausedHint = makeText(font, 30);
     hud.pausedHint.setString(pausedHintLine);
     hud.pausedHint.setFillColor(sf::Color(210, 225, 230));
-    centreText(hud.pausedHint, 683.f, 400.f);
+    centreText(hud.pausedHint, fieldMiddleX, 400.f);
     hud.endScore = makeText(font, 48);
+    hud.endSpeed = makeText(font, 24);
+    hud.endSpeed.setFillColor(sf::Color(225, 240, 240));
     hud.best = makeText(font, 28);
     hud.newBest = makeText(font, 28);
     hud.newBest.setString(newBestLine);
@@ -73,6 +79,22 @@ std::string lifeLabel(double life) {
 
 std::string bestLabel(int best) {
     return "Best: " + std::to_string(best);
+}
+
+std::string speedLabel(GameSpeed speed) {
+    switch (speed) {
+    case GameSpeed::Normal:
+        return "normal speed";
+    case GameSpeed::Relaxed:
+        return "\u00be speed";
+    case GameSpeed::Gentle:
+        break;
+    }
+    return "\u00bd speed";
+}
+
+std::string playedAtLabel(GameSpeed speed) {
+    return "Played at " + speedLabel(speed);
 }
 
 void centreText(sf::Text& text, float x, float y) {

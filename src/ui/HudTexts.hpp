@@ -1,5 +1,7 @@
 #pragma once
 
+#include "world/GameSpeed.hpp"
+
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/Text.hpp>
 
@@ -10,6 +12,7 @@
 // veil's two lines, and the score and the best score's two lines on the end screens.
 struct HudTexts {
     sf::Text atp;
+    sf::Text speed; // beside the score, away from normal speed
     sf::Text cost;
     sf::Text divides;
     sf::Text message;
@@ -17,6 +20,7 @@ struct HudTexts {
     sf::Text paused;
     sf::Text pausedHint;
     sf::Text endScore;
+    sf::Text endSpeed;
     sf::Text best;
     sf::Text newBest;
 };
@@ -38,6 +42,10 @@ std::string costLabel(double moveCost);
 std::string scoreLabel(int score);
 // "Best: " and the score.
 std::string bestLabel(int best);
+// The speed as the screen names it, in UTF-8: "normal speed", "¾ speed", "½ speed".
+std::string speedLabel(GameSpeed speed);
+// The end screens' line: "Played at ½ speed".
+std::string playedAtLabel(GameSpeed speed);
 
 // What dividing a cell from the menu gives, in UTF-8: "two cells of 50\u201399 s", or "one cell
 // of 50\u201399 s" when the colony is at its cap and only the parent's place is free.

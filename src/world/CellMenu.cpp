@@ -2,6 +2,7 @@
 
 #include "assets/HitTests.hpp"
 #include "world/Colony.hpp"
+#include "world/FieldSize.hpp"
 #include "world/World.hpp"
 
 #include <algorithm>
@@ -47,8 +48,30 @@ void openCellMenu(World& world, sf::Vector2i point) {
     menu.open = true;
     // Reopened on another cell, the menu shows no entry lit, so it must perform none either.
     menu.lit = CellMenu::none;
-    menu.corner = point;
+    menu.openedAt = point;
     menu.target = target;
+}
+
+sf::Vector2i CellMenu::corner() const {
+    return menuCornerFor(openedAt);
+}
+
+sf::IntRect CellMenu::divideArea() const {
+    const sf::Vector2i at = corner();
+    return {at.x, at.y, entryWidthPx, entryHeightPx};
+}
+
+sf::IntRect CellMenu::removeArea() const {
+    const sf::Vector2i at = corner();
+    return {at.x, at.y + entryHeightPx, entryWidthPx, entryHeightPx};
+}
+
+sf::Vector2i menuCornerFor(sf::Vector2i point) {
+    // An entry takes the points right of and below its corner, up to its width and height: the
+    // last of them must still be a pixel of the field, where the pointer can reach it.
+    const int right = static_cast<int>(fieldWidth) - 1 - CellMenu::entryWidthPx;
+    const int bottom = static_cast<int>(fieldHeight) - 1 - 2 * CellMenu::entryHeightPx;
+    return {std::clamp(point.x, 0, right), std::clamp(point.y, 0, bottom)};
 }
 
 void lightMenuEntry(World& world, sf::Vector2i point) {

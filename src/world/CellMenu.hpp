@@ -14,24 +14,31 @@ struct CellMenu {
     static constexpr int entryWidthPx = 100;
     static constexpr int entryHeightPx = 37;
 
-    // The entries' areas, the first from the corner it opened at, the second below it; each takes
-    // a point inside it or on its right or bottom edge.
-    sf::IntRect divideArea() const { return {corner.x, corner.y, entryWidthPx, entryHeightPx}; }
-    sf::IntRect removeArea() const {
-        return {corner.x, corner.y + entryHeightPx, entryWidthPx, entryHeightPx};
-    }
+    // Where it stands: at the point it was opened at, or moved onto the field (menuCornerFor).
+    sf::Vector2i corner() const;
+
+    // The entries' areas, the first from its corner, the second below it; each takes a point
+    // inside it or on its right or bottom edge.
+    sf::IntRect divideArea() const;
+    sf::IntRect removeArea() const;
 
     bool open = false;
-    sf::Vector2i corner; // where it was opened, at the pointer
-    int lit = none;      // the entry a left click performs
+    sf::Vector2i openedAt; // the pointer's point at the right press that opened it
+    int lit = none;        // the entry a left click performs
     // The cell it acts on; not owned, and cleared by removeCell when the cell leaves, so the world
     // may run on under the menu without it ever reaching another cell or none.
     Cell* target = nullptr;
 };
 
-// Right press at point: opens the menu there on the last cell under it that has not expired, with
-// no entry lit. Over no cell, nothing changes, and an open menu stays as it was.
+// Right press at point: opens the menu at menuCornerFor(point) on the last cell under it that
+// has not expired, with no entry lit. Over no cell, nothing changes, and an open menu stays as it
+// was.
 void openCellMenu(World& world, sf::Vector2i point);
+
+// Where a menu opened at point stands: at the point, or shifted up and left (or, for a point
+// beyond the field's top or left edge, down and right) by as much as it would overflow, so that
+// every point of both entries is a pixel of the field.
+sf::Vector2i menuCornerFor(sf::Vector2i point);
 
 // Pointer at point while the menu is open: lights the entry under it. Off both entries the last
 // one stays lit, and stays the one a left press performs.

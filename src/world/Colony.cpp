@@ -1,6 +1,7 @@
 #include "world/Colony.hpp"
 
 #include "world/FieldPlacement.hpp"
+#include "world/FieldSize.hpp"
 #include "world/World.hpp"
 
 namespace {
@@ -31,16 +32,27 @@ void completeDivision(World& world, const Animation& division) {
         addCell(world, division.position, life);
     }
     if (division.daughters >= 2) {
-        // Halved as unsigned sizes, as the pictures' own sizes are.
-        const sf::Vector2u size(world.shapes.cell);
-        const sf::Vector2f& corner = division.position;
-        addCell(world,
-                {corner.x + static_cast<float>(size.x / 2) + daughterGapPx,
-                 corner.y + static_cast<float>(size.y / 2) + daughterGapPx},
-                life);
+        addCell(world, secondDaughterCorner(division.position, world.shapes.cell), life);
     }
 }
 } // namespace
+
+sf::Vector2f secondDaughterCorner(sf::Vector2f parentCorner, sf::Vector2i cellSize) {
+    // Halved as unsigned sizes, as the pictures' own sizes are.
+    const sf::Vector2u size(cellSize);
+    const sf::Vector2f half(static_cast<float>(size.x / 2), static_cast<float>(size.y / 2));
+    const sf::Vector2f corner = parentCorner + half + sf::Vector2f(daughterGapPx, daughterGapPx);
+    // A daughter beyond the right or bottom edge would be out of the player's reach for good, and
+    // so would all its line: it takes the nearest place whose middle lies on the field.
+    // Where it stands on the field already, its corner is the one it always had, to the bit.
+    const auto onField = [](float corner, float half, unsigned side) {
+        const float middle = corner + half;
+        return middle < 0.0f                       ? -half
+               : middle > static_cast<float>(side) ? static_cast<float>(side) - half
+                                                   : corner;
+    };
+    return {onField(corner.x, half.x, fieldWidth), onField(corner.y, half.y, fieldHeight)};
+}
 
 std::size_t colonySize(const World& world) {
     std::size_t size = world.cells.size();

@@ -39,7 +39,12 @@ void updateColony(World& world, double frameTime);
 // Steps every cell, front to back. Cells neither join nor leave the list meanwhile.
 void updateCells(World& world, double frameTime);
 
+// Where a division's second daughter stands: half a cell and 10 px down and to the right of the
+// first, or, where its middle would lie beyond the field, the nearest place whose middle lies on
+// it (edges included), axis by axis.
+sf::Vector2f secondDaughterCorner(sf::Vector2f parentCorner, sf::Vector2i cellSize);
+
 // Plays the running division animations; one that finished in an earlier frame is replaced by its
-// daughters: one at its corner, one 44/46 px down and to the right. Their life is draw % 50 + 50
-// seconds (always drawn), or 10 seconds when the parent had expired.
+// daughters: one at its corner, one at secondDaughterCorner. Their life is draw % 50 + 50 seconds
+// (always drawn), or 10 seconds when the parent had expired.
 void updateDivisions(World& world, double frameTime);

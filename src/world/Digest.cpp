@@ -71,6 +71,14 @@ std::uint64_t digestOf(const World& world) {
         print.add(world.priceTag->point);
     }
     print.add(world.score);
+    // Only away from normal: a world that has only ever run at normal speed digests as one made
+    // before there were speeds, so their recordings check as they always did.
+    if (world.speed != GameSpeed::Normal || world.slowestSpeed != GameSpeed::Normal ||
+        world.bossFramesOwed != 0.0) {
+        print.add(world.speed);
+        print.add(world.slowestSpeed);
+        print.add(world.bossFramesOwed);
+    }
     print.add(world.won);
     print.add(world.lost);
     for (const Respawn& respawn : world.respawns) {
@@ -80,7 +88,7 @@ std::uint64_t digestOf(const World& world) {
     print.add(world.boss.life);
     print.add(world.boss.touchingCells);
     print.add(world.menu.open);
-    print.add(world.menu.corner);
+    print.add(world.menu.openedAt);
     print.add(world.menu.lit);
     print.add(indexIn(world.cells, world.menu.target));
     print.add(static_cast<std::uint32_t>(world.cells.size()));

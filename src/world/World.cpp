@@ -7,6 +7,20 @@
 #include "world/Outcome.hpp"
 #include "world/PlayerCommands.hpp"
 
+namespace {
+// Whether this frame's boss life step runs. The boss loses a point a frame, however short the
+// frame: at a slower speed it steps on that share of the frames to slow alike. The shares are
+// exact in binary, so at normal speed it steps every frame and nothing is owed after it.
+bool bossLifeStepDue(double& owed, double share) {
+    owed += share;
+    if (owed < 1.0) {
+        return false;
+    }
+    owed -= 1.0;
+    return true;
+}
+} // namespace
+
 World::World(const Shapes& shapes, std::uint32_t seed)
     : shapes(shapes), random(seed), divisionTemplate(makeDivisionAnimation()),
       boss(shapes.boss, Boss::cellsToHurt) {
@@ -31,6 +45,10 @@ void World::step(double frameTime, const std::vector<Command>& commands) {
 }
 
 void World::apply(const Command& command) {
+    if (command.kind == Command::Kind::SetSpeed) {
+        speed = command.speed;
+        return;
+    }
     if (lost) {
         return; // a lost play-through is over: only starting again, which is not the world's
     }
@@ -52,22 +70,30 @@ void World::apply(const Command& command) {
     case Command::Kind::OpenMenu:
         openCellMenu(*this, command.point);
         break;
+    case Command::Kind::SetSpeed:
+        break;
     }
 }
 
 void World::advance(double frameTime) {
+    const double share = timeShareOf(speed);
+    const double worldMs = frameTime * share;
+    if (frameTime > 0.0 && !lost) {
+        slowestSpeed = slowerOf(slowestSpeed, speed);
+    }
     // The order matters: each rule sees the world as the rules before it left it.
-    timeMs += frameTime;
+    timeMs += worldMs;
     testWon(*this);
-    respawnNutrients(*this, frameTime);
-    updateNutrients(*this, frameTime);
-    updateColony(*this, frameTime);
+    respawnNutrients(*this, worldMs);
+    updateNutrients(*this, worldMs);
+    updateColony(*this, worldMs);
     testLost(*this);
-    if (stepBossLife(boss, frameTime)) {
+    if (bossLifeStepDue(bossFramesOwed, share) && stepBossLife(boss, worldMs)) {
         note(Cue::BossHurt, Boss::corner);
     }
-    updateCells(*this, frameTime);
-    updateDivisions(*this, frameTime);
+    updateCells(*this, worldMs);
+    updateDivisions(*this, worldMs);
+    // The time played, whatever the speed: a frame scaled below 10 ms would count for nothing.
     countScore(*this, frameTime);
 }
 

@@ -7,6 +7,7 @@
 #include "world/CellMenu.hpp"
 #include "world/Command.hpp"
 #include "world/Cues.hpp"
+#include "world/GameSpeed.hpp"
 #include "world/Nutrient.hpp"
 #include "world/Random.hpp"
 
@@ -44,13 +45,16 @@ class World {
     ~World();
 
     // One frame: the commands in their order, then frameTime ms (the previous frame's whole
-    // milliseconds) of everything time drives. notes then holds what happened in it.
+    // milliseconds) of everything time drives, at the world's speed. notes then holds what
+    // happened in it.
     void step(double frameTime, const std::vector<Command>& commands);
 
-    // The input half of a step: carries out one command at once. A lost world takes none.
+    // The input half of a step: carries out one command at once. A lost world takes none of the
+    // player's, and still changes its speed.
     void apply(const Command& command);
     // The time half of a step: frameTime ms of respawns, digestion, upkeep, movement, divisions,
-    // the boss's life and the score, each rule in its order.
+    // the boss's life and the score, each rule in its order. The rules move by the speed's share
+    // of frameTime, the boss's life on that share of frames; the score by the whole frameTime.
     void advance(double frameTime);
 
     // Notes that cue happened at where.
@@ -86,6 +90,13 @@ class World {
     // By kind, in the order of NutrientKind: every countdown starts at its period.
     std::array<Respawn, 4> respawns{
         {{3000.0, 3000.0}, {6000.0, 6000.0}, {9000.0, 9000.0}, {6000.0, 6000.0}}};
-    double timeMs = 0.0; // the frame times it has run
-    Notes notes;         // what the last step did, in order
+    double timeMs = 0.0; // the world's own time: the frame times it has run, each at its speed
+    GameSpeed speed = GameSpeed::Normal; // what the next steps run at
+    // The slowest speed time has moved the world at while it was not lost: what the play-through
+    // counts as played at.
+    GameSpeed slowestSpeed = GameSpeed::Normal;
+    // The share of a frame still owed to the boss's life step, which takes a point a frame: at a
+    // slower speed it runs on that share of the frames. 0 until the world runs slower.
+    double bossFramesOwed = 0.0;
+    Notes notes; // what the last step did, in order
 };

@@ -14,6 +14,7 @@ TEST(CommandLine, ReadsTheSeedTheHelpAndTheVersionAndRefusesTheRest) {
         const char* problem;
         std::optional<std::string> replay = std::nullopt;
         bool check = false;
+        std::optional<GameSpeed> speed = std::nullopt;
     } cases[] = {
         {{}, Action::Play, std::nullopt, ""},
         {{"--seed", "42"}, Action::Play, 42u, ""},
@@ -75,6 +76,25 @@ TEST(CommandLine, ReadsTheSeedTheHelpAndTheVersionAndRefusesTheRest) {
          Action::Refuse,
          std::nullopt,
          "unexpected argument 'b.replay'"},
+        {{"--speed", "gentle"}, Action::Play, std::nullopt, "", {}, false, GameSpeed::Gentle},
+        {{"--speed=relaxed", "--seed=3"}, Action::Play, 3u, "", {}, false, GameSpeed::Relaxed},
+        {{"--speed", "normal"}, Action::Play, std::nullopt, "", {}, false, GameSpeed::Normal},
+        {{"--speed", "fast"},
+         Action::Refuse,
+         std::nullopt,
+         "'fast' is not a speed: normal, relaxed or gentle"},
+        {{"--speed=Gentle"},
+         Action::Refuse,
+         std::nullopt,
+         "'Gentle' is not a speed: normal, relaxed or gentle"},
+        {{"--speed"},
+         Action::Refuse,
+         std::nullopt,
+         "option '--speed' needs a speed: normal, relaxed or gentle"},
+        {{"--speed", "gentle", "--replay", "a.replay"},
+         Action::Refuse,
+         std::nullopt,
+         "a recording plays at its own speed: '--speed' goes without '--replay'"},
     };
     for (const auto& c : cases) {
         std::string shown;
@@ -87,6 +107,7 @@ TEST(CommandLine, ReadsTheSeedTheHelpAndTheVersionAndRefusesTheRest) {
             EXPECT_EQ(line.seed, c.seed) << shown;
             EXPECT_EQ(line.replay, c.replay) << shown;
             EXPECT_EQ(line.check, c.check) << shown;
+            EXPECT_EQ(line.speed, c.speed) << shown;
         }
         EXPECT_EQ(line.problem, c.problem) << shown;
     }
@@ -95,7 +116,8 @@ TEST(CommandLine, ReadsTheSeedTheHelpAndTheVersionAndRefusesTheRest) {
 TEST(CommandLine, TheUsageNamesEveryOptionAndTheVersionIsTheProjects) {
     const std::string usage = usageText();
     EXPECT_EQ(usage.rfind("Usage: zymora [OPTION]...\n", 0), 0u);
-    for (const char* option : {"--seed N", "--replay FILE", "--check", "--help", "--version"}) {
+    for (const char* option :
+         {"--seed N", "--speed NAME", "--replay FILE", "--check", "--help", "--version"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
     EXPECT_EQ(versionText(), "zymora " ZYMORA_VERSION "\n");

@@ -34,7 +34,7 @@ std::size_t recordingsKept() {
 
 TEST(Playback, StepsTheRecordedFramesTakesNoCommandAndEndsStandingStill) {
     const std::size_t keptBefore = recordingsKept();
-    Game game(PlayThroughOptions{std::nullopt, division});
+    Game game(PlayThroughOptions{std::nullopt, division, std::nullopt});
     ASSERT_TRUE(game.start());
     game.window.setFramerateLimit(0);
     EXPECT_EQ(game.overlay, Overlay::None) << "no guide over a play-back";

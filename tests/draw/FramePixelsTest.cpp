@@ -146,7 +146,7 @@ class FramePixelsTest : public LiveGame {
             const char* menu = w.menu.lit == CellMenu::divide   ? key::menuDivide
                                : w.menu.lit == CellMenu::remove ? key::menuRemove
                                                                 : key::menu;
-            image(menu, sf::Vector2f(w.menu.corner));
+            image(menu, sf::Vector2f(w.menu.corner()));
             // What a division gives, on a dark backing a few pixels wider than its words.
             const sf::Text& caption = looks.hud.divides;
             const sf::FloatRect words = caption.getLocalBounds();

@@ -40,26 +40,39 @@ struct Made {
     std::vector<std::size_t> secondEnds;
 };
 
-Made playedFor(double seconds, std::uint32_t seed = 42) {
+// Each speed change: in the first frame whose world time has reached its second, after the
+// player's commands.
+struct SpeedChange {
+    double atSecond;
+    GameSpeed speed;
+};
+
+Made playedFor(double seconds, std::uint32_t seed = 42,
+               const std::vector<SpeedChange>& speeds = {}) {
     Made made;
     writeHeader(made.bytes, headerFor(seed));
     World world(gameShapes(), seed);
     ScriptedPlayer player(5);
     std::uint32_t frames = 0, second = 0;
+    std::uint64_t playedMs = 0;
+    std::size_t nextChange = 0;
     while (world.timeMs < seconds * 1000) {
         const double frameTime = player.frameTime();
-        const std::vector<Command> commands = player.commandsFor(world);
+        std::vector<Command> commands = player.commandsFor(world);
+        while (nextChange < speeds.size() && world.timeMs >= speeds[nextChange].atSecond * 1000) {
+            commands.push_back(Command::setSpeed(speeds[nextChange++].speed));
+        }
         world.step(frameTime, commands);
         writeFrame(made.bytes, static_cast<std::uint32_t>(frameTime), commands);
         ++frames;
+        playedMs += static_cast<std::uint32_t>(frameTime);
         if (std::floor(world.timeMs / 1000) > second) {
             second = static_cast<std::uint32_t>(std::floor(world.timeMs / 1000));
             writeSecond(made.bytes, {second, world.score, digestOf(world)});
             made.secondEnds.push_back(made.bytes.size());
         }
     }
-    writeEnd(made.bytes, {frames, static_cast<std::uint64_t>(world.timeMs), world.score, world.won,
-                          world.lost, digestOf(world)});
+    writeEnd(made.bytes, {frames, playedMs, world.score, world.won, world.lost, digestOf(world)});
     return made;
 }
 
@@ -67,9 +80,10 @@ TEST(Recording, ReadsBackWhatWasWrittenToTheLastBit) {
     const RecordingHeader header = headerFor(4294967295u);
     std::string bytes;
     writeHeader(bytes, header);
-    const std::vector<Command> extremes{{Command::Kind::Aim, {INT_MIN, INT_MAX}},
-                                        {Command::Kind::Click, {0, -1}},
-                                        {Command::Kind::OpenMenu, {683, 384}}};
+    const std::vector<Command> extremes{
+        {Command::Kind::Aim, {INT_MIN, INT_MAX}}, Command::setSpeed(GameSpeed::Gentle),
+        {Command::Kind::Click, {0, -1}},          Command::setSpeed(GameSpeed::Relaxed),
+        {Command::Kind::OpenMenu, {683, 384}},    Command::setSpeed(GameSpeed::Normal)};
     writeFrame(bytes, 0, {});
     writeFrame(bytes, longestRecordedFrameMs, extremes);
     writeSecond(bytes, {3600, -7, 0xfedcba9876543210ull});
@@ -135,7 +149,15 @@ CheckOutcome checked(const std::string& path) {
 TEST(Recording, AFileThatIsNoRecordingItReadsGetsOneLineSayingWhatIsWrongAndExitTwo) {
     const Made made = playedFor(3);
     std::string newer = made.bytes;
-    newer[8] = 2; // the version
+    newer[8] = 3; // the version
+    // Version 1 knew no speed: a command of that kind is none of its.
+    std::string speedInVersion1 = made.bytes.substr(0, headerLength);
+    speedInVersion1[8] = 1;
+    writeFrame(speedInVersion1, 16, {Command::setSpeed(GameSpeed::Gentle)});
+    speedInVersion1.push_back('\0'); // read there as a point's second number
+    std::string noSuchSpeed = made.bytes.substr(0, headerLength);
+    writeFrame(noSuchSpeed, 16, {Command::setSpeed(GameSpeed::Gentle)});
+    noSuchSpeed.back() = 7;
     std::string hugeCount = made.bytes.substr(0, headerLength);
     hugeCount += std::string("\x02\x10\x80\x80\x80\x80\x08", 7); // 16 ms, 2^31 commands
     std::string hugeFrames = made.bytes.substr(0, made.secondEnds[0]);
@@ -159,8 +181,12 @@ TEST(Recording, AFileThatIsNoRecordingItReadsGetsOneLineSayingWhatIsWrongAndExit
          "is damaged: its header is cut short or wrong"},
         {"cut inside a record", made.bytes.substr(0, made.secondEnds[0] - 3), "is damaged at byte"},
         {"a newer version", newer,
-         "comes from a newer Zymora: it is a recording of version 2, and this one reads up to "
-         "version 1"},
+         "comes from a newer Zymora: it is a recording of version 3, and this one reads up to "
+         "version 2"},
+        {"a speed in version 1", speedInVersion1,
+         "is damaged at byte 54: a command that is none of the player's"},
+        {"a speed the game has not", noSuchSpeed,
+         "is damaged at byte 53: a speed that is none of the game's"},
         {"a frame of 2^31 commands", hugeCount,
          "is damaged at byte 55: a frame says it holds 2147483648 commands"},
         {"an end of 2^31 frames", hugeFrames, "is damaged at byte"},
@@ -231,7 +257,8 @@ TEST(Recording, ACheckFindsTheFirstSecondWhereTheWorldIsNotTheRecordings) {
     EXPECT_NE(outcome.line.find(" frames, 5."), std::string::npos) << outcome.line;
     EXPECT_NE(outcome.line.find(" s of world time, score "), std::string::npos) << outcome.line;
     EXPECT_NE(outcome.line.find(", ATP "), std::string::npos) << outcome.line;
-    EXPECT_NE(outcome.line.find(" cell, neither won nor lost"), std::string::npos) << outcome.line;
+    EXPECT_NE(outcome.line.find(" cell, neither won nor lost, at normal speed"), std::string::npos)
+        << outcome.line;
 
     // The third second's digest changed: the check stops there.
     std::string tampered = made.bytes;
@@ -250,6 +277,31 @@ TEST(Recording, ACheckFindsTheFirstSecondWhereTheWorldIsNotTheRecordings) {
     EXPECT_EQ(outcome.status, 1) << outcome.line;
     EXPECT_NE(outcome.line.find("; differs from the recording at second 1"), std::string::npos)
         << outcome.line;
+}
+
+TEST(Recording, ASlowerGameChecksAtItsSpeedsAndCountsTheWorldsOwnTime) {
+    const struct {
+        std::vector<SpeedChange> changes;
+        const char* named;
+    } cases[] = {
+        {{{0, GameSpeed::Gentle}}, ", at gentle speed"},
+        {{{0, GameSpeed::Gentle}, {2, GameSpeed::Normal}}, ", at normal and gentle speeds"},
+        {{{1, GameSpeed::Relaxed}, {2, GameSpeed::Gentle}},
+         ", at normal, relaxed and gentle speeds"},
+        // Chosen and left again before any time passed: never played at.
+        {{{0, GameSpeed::Gentle}, {0, GameSpeed::Normal}}, ", at normal speed"},
+    };
+    const ScratchFile file("recording");
+    for (const auto& c : cases) {
+        const Made made = playedFor(4, 42, c.changes);
+        save(file.path, made.bytes);
+        const CheckOutcome outcome = checked(file.path);
+        EXPECT_EQ(outcome.status, 0) << outcome.line;
+        EXPECT_EQ(outcome.line.size() - outcome.line.rfind(c.named), std::string(c.named).size())
+            << outcome.line;
+        // The world's own time, to its fourth second: the end adds up the frames' own.
+        EXPECT_NE(outcome.line.find(" frames, 4."), std::string::npos) << outcome.line;
+    }
 }
 
 } // namespace

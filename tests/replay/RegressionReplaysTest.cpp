@@ -15,6 +15,13 @@
 namespace {
 
 const std::string replays = ZYMORA_ROOT "/tests/replays";
+// The won game the guide offers to watch, which ships with the game's data.
+const std::string shippedDemo = "a-game-won.replay";
+
+// Where the suite's recording lies: the shipped one in the game's data, the rest beside the list.
+std::string folderOf(const std::string& file) {
+    return file == shippedDemo ? ZYMORA_ROOT "/demo" : replays;
+}
 
 struct Ran {
     int status;
@@ -45,11 +52,11 @@ std::vector<std::string> expectedLines() {
 TEST(RegressionReplays, EachChecksCleanWithNoDisplayAndEndsAsItDid) {
     const std::vector<std::string> lines = expectedLines();
     // A won game, a lost one, a lipid broken, a division, an expiry, a refusal, a colony of a
-    // hundred cells, and the play-through after a loss.
-    ASSERT_EQ(lines.size(), 8u);
+    // hundred cells, a slower game, the game the guide shows, and the play-through after a loss.
+    ASSERT_EQ(lines.size(), 10u);
     for (const std::string& line : lines) {
         const std::string file = line.substr(0, line.find(':'));
-        const Ran ran = runGame(replays, "--replay " + file + " --check");
+        const Ran ran = runGame(folderOf(file), "--replay " + file + " --check");
         EXPECT_EQ(ran.status, 0) << file << ": " << ran.output << ran.errors;
         EXPECT_EQ(ran.output, line + "\n") << file;
         EXPECT_EQ(ran.errors, "") << file;
@@ -61,9 +68,14 @@ TEST(RegressionReplays, TheSuiteHoldsWhatTheGameMustShow) {
     for (const std::string& line : expectedLines()) {
         all += line + "\n";
     }
-    for (const char* shown : {"won.replay: ", ", won\n", "lost.replay: ", ", lost\n"}) {
+    for (const char* shown : {"won.replay: ", ", won, at normal speed\n", "lost.replay: ",
+                              ", lost, at normal speed\n", ", at relaxed and gentle speeds\n"}) {
         EXPECT_NE(all.find(shown), std::string::npos) << shown;
     }
+    // The game the guide shows is won within two minutes of world time.
+    const std::string demo = all.substr(all.find(shippedDemo + ": "));
+    EXPECT_NE(demo.find(", won, at normal speed\n"), std::string::npos) << demo;
+    EXPECT_LT(std::stod(demo.substr(demo.find(" frames, ") + 9)), 120.0) << demo;
     const std::string colony = all.substr(all.find("colony.replay: "));
     const std::size_t cells = std::stoul(colony.substr(colony.find(" cell") - 3, 3));
     EXPECT_GE(cells, 100u) << colony;

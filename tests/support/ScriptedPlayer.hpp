@@ -20,8 +20,8 @@ class ScriptedPlayer {
             return commands;
         }
         if (world.menu.open) {
-            commands.push_back({Command::Kind::Aim, world.menu.corner + sf::Vector2i(50, 18)});
-            commands.push_back({Command::Kind::Click, world.menu.corner + sf::Vector2i(50, 18)});
+            commands.push_back({Command::Kind::Aim, world.menu.corner() + sf::Vector2i(50, 18)});
+            commands.push_back({Command::Kind::Click, world.menu.corner() + sf::Vector2i(50, 18)});
             return commands;
         }
         const Cell* selected = nullptr;

@@ -7,6 +7,21 @@
 
 #include <gtest/gtest.h>
 
+// Takes every cell and nutrient out of a world, so that a test builds the small world it needs.
+inline void emptyWorld(World& world) {
+    while (!world.cells.empty()) {
+        removeCell(world, 0);
+    }
+    world.nutrients.clear();
+}
+
+// No respawn comes in the way of a scenario that does not ask for one.
+inline void holdRespawns(World& world) {
+    for (Respawn& respawn : world.respawns) {
+        respawn.countdown = 1e12;
+    }
+}
+
 // A world set up from a known seed, with no window, then emptied, so that each test builds the
 // small world it needs and steps it frame by frame with fixed frame times.
 class WorldTest : public ::testing::Test {
@@ -17,19 +32,9 @@ class WorldTest : public ::testing::Test {
     static constexpr float clearX = 100.0f;
     static constexpr float clearY = 100.0f;
 
-    WorldTest() {
-        while (!world.cells.empty()) {
-            removeCell(world, 0);
-        }
-        world.nutrients.clear();
-    }
+    WorldTest() { emptyWorld(world); }
 
-    // No respawn comes in the way of a scenario that does not ask for one.
-    void holdRespawns() {
-        for (Respawn& respawn : world.respawns) {
-            respawn.countdown = 1e12;
-        }
-    }
+    void holdRespawns() { ::holdRespawns(world); }
 
     Cell& cellAt(float x, float y, double life = 99.0) {
         addCell(world, {x, y}, life);

@@ -29,21 +29,21 @@ TEST_F(CellMenuTest, OpensOnTheLastLiveCellUnderThePointer) {
     ASSERT_TRUE(world.menu.open);
     EXPECT_EQ(world.menu.target, &second);
     EXPECT_EQ(world.menu.lit, CellMenu::none);
-    EXPECT_EQ(world.menu.corner, sf::Vector2i(250, 236));
+    EXPECT_EQ(world.menu.corner(), sf::Vector2i(250, 236));
     EXPECT_EQ(world.menu.divideArea(), sf::IntRect(250, 236, 100, 37));
     EXPECT_EQ(world.menu.removeArea(), sf::IntRect(250, 273, 100, 37));
 
     second.expired = true;
     openMenu(252, 237);
     EXPECT_EQ(world.menu.target, &first);
-    EXPECT_EQ(world.menu.corner, sf::Vector2i(252, 237));
+    EXPECT_EQ(world.menu.corner(), sf::Vector2i(252, 237));
 
     // Empty field and the boss leave the open menu where it is.
     for (const sf::Vector2i& away : {sf::Vector2i(60, 600), sf::Vector2i(700, 370)}) {
         openMenu(away.x, away.y);
         EXPECT_TRUE(world.menu.open);
         EXPECT_EQ(world.menu.target, &first);
-        EXPECT_EQ(world.menu.corner, sf::Vector2i(252, 237));
+        EXPECT_EQ(world.menu.corner(), sf::Vector2i(252, 237));
     }
 }
 

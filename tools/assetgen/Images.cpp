@@ -406,6 +406,17 @@ void makeFullscreenButton(const std::string& path, bool outwards) {
     canvas.save(path);
 }
 
+// The speed button: the share of its pace the game plays at, "1×", "¾×" or
+// "½×", on the plate; gold away from normal, as the HUD's word for it.
+void makeSpeedButton(const std::string& path, const TextRenderer& bold, const std::string& pace,
+                     bool slower) {
+    Canvas canvas(40, 40);
+    drawButtonPlate(canvas);
+    drawFitting(canvas, bold, pace, slower ? 26 : 22, {20.f, 20.f}, 36.f,
+                slower ? rgba(255, 215, 80) : buttonInk);
+    canvas.save(path);
+}
+
 // The sound button, 40 pixels square on a dark rounded plate: a speaker, its sound waves when
 // effects play, a note when the music plays too, a cross when nothing plays.
 enum class SoundIcon { MusicAndEffects, EffectsOnly, Silent };
@@ -471,6 +482,9 @@ void makeImages(const std::string& imgDir, const TextRenderer& regular, const Te
     makeGuideButton(imgDir + "/guide.png", bold);
     makeFullscreenButton(imgDir + "/fullscreen.png", true);
     makeFullscreenButton(imgDir + "/windowed.png", false);
+    makeSpeedButton(imgDir + "/speedNormal.png", bold, "1\u00d7", false);
+    makeSpeedButton(imgDir + "/speedRelaxed.png", bold, "\u00be\u00d7", true);
+    makeSpeedButton(imgDir + "/speedGentle.png", bold, "\u00bd\u00d7", true);
     makeMenu(imgDir + "/menu.png", regular, 0);
     makeMenu(imgDir + "/menuM.png", regular, 1);
     makeMenu(imgDir + "/menuA.png", regular, 2);

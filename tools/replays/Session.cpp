@@ -1,4 +1,5 @@
 #include "replay/Recording.hpp"
+#include "world/CellMenu.hpp"
 #include "world/Digest.hpp"
 
 #include "Session.hpp"
@@ -25,7 +26,8 @@ double worth(NutrientKind kind) {
 }
 } // namespace
 
-Session::Session(const Shapes& shapes, std::uint32_t seed) : played(shapes, seed) {
+Session::Session(const Shapes& shapes, std::uint32_t seed, int paceFrames)
+    : played(shapes, seed), pace(paceFrames) {
     RecordingHeader header;
     header.seed = seed;
     header.startedAt = 0; // made, not played: no time of day to tell
@@ -37,6 +39,7 @@ void Session::step(std::vector<Command> commands, std::uint32_t frameMs) {
     played.step(frameMs, commands);
     writeFrame(bytes, frameMs, commands);
     ++frames;
+    playedMs += frameMs;
     const auto reached = static_cast<std::uint32_t>(std::floor(played.timeMs / 1000.0));
     if (reached > second) {
         second = reached;
@@ -60,26 +63,37 @@ void Session::idle(int count) {
     }
 }
 
+void Session::act(std::vector<Command> commands) {
+    step(std::move(commands));
+    idle(pace);
+}
+
 void Session::select(const Cell& cell) {
-    step({{Command::Kind::Click, middleOf(cell)}});
+    act({{Command::Kind::Click, middleOf(cell)}});
 }
 
 void Session::sendTo(sf::Vector2i point) {
-    step({{Command::Kind::Aim, point}, {Command::Kind::Click, point}});
+    act({{Command::Kind::Aim, point}, {Command::Kind::Click, point}});
 }
 
 void Session::divide(const Cell& cell) {
     const sf::Vector2i at = middleOf(cell);
-    step({{Command::Kind::OpenMenu, at},
-          {Command::Kind::Aim, at + sf::Vector2i(50, 18)},
-          {Command::Kind::Click, at + sf::Vector2i(50, 18)}});
+    const sf::Vector2i entry = menuCornerFor(at) + sf::Vector2i(50, 18);
+    act({{Command::Kind::OpenMenu, at},
+         {Command::Kind::Aim, entry},
+         {Command::Kind::Click, entry}});
 }
 
 void Session::remove(const Cell& cell) {
     const sf::Vector2i at = middleOf(cell);
-    step({{Command::Kind::OpenMenu, at},
-          {Command::Kind::Aim, at + sf::Vector2i(50, 55)},
-          {Command::Kind::Click, at + sf::Vector2i(50, 55)}});
+    const sf::Vector2i entry = menuCornerFor(at) + sf::Vector2i(50, 55);
+    act({{Command::Kind::OpenMenu, at},
+         {Command::Kind::Aim, entry},
+         {Command::Kind::Click, entry}});
+}
+
+void Session::setSpeed(GameSpeed speed) {
+    act({Command::setSpeed(speed)});
 }
 
 std::optional<sf::Vector2i> Session::clickPointOf(const Cell& cell) const {
@@ -108,10 +122,10 @@ void Session::selectAll(const std::vector<const Cell*>& cells) {
             continue;
         }
         if (first) {
-            step({{Command::Kind::Click, *point}});
+            act({{Command::Kind::Click, *point}});
             first = false;
         } else {
-            step({{Command::Kind::Aim, unaffordable}, {Command::Kind::Click, *point}});
+            act({{Command::Kind::Aim, unaffordable}, {Command::Kind::Click, *point}});
         }
     }
 }
@@ -161,7 +175,6 @@ bool Session::feedUntil(const std::function<bool()>& holds, int count) {
 
 std::string Session::finished() {
     std::string done = bytes;
-    writeEnd(done, {frames, static_cast<std::uint64_t>(played.timeMs), played.score, played.won,
-                    played.lost, digestOf(played)});
+    writeEnd(done, {frames, playedMs, played.score, played.won, played.lost, digestOf(played)});
     return done;
 }

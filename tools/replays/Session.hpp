@@ -14,7 +14,9 @@
 // the recording holds only the commands.
 class Session {
   public:
-    Session(const Shapes& shapes, std::uint32_t seed);
+    // paceFrames: frames the player lets pass after each thing it does, so that one watching the
+    // recording can follow it; 0 plays as fast as the world allows.
+    Session(const Shapes& shapes, std::uint32_t seed, int paceFrames = 0);
 
     const World& world() const { return played; }
 
@@ -31,6 +33,8 @@ class Session {
     // Opens the cell's menu and chooses the entry.
     void divide(const Cell& cell);
     void remove(const Cell& cell);
+    // Turns the speed button to speed.
+    void setSpeed(GameSpeed speed);
     // Selects every cell given, the first by a click and the others by clicks on them while an
     // order is far too dear to pay: refused, the clicked cell is selected besides.
     void selectAll(const std::vector<const Cell*>& cells);
@@ -51,8 +55,13 @@ class Session {
     std::optional<sf::Vector2i> clickPointOf(const Cell& cell) const;
 
   private:
+    // One frame of the player's commands, then the pace's frames of none.
+    void act(std::vector<Command> commands);
+
     World played;
+    int pace;
     std::string bytes;
     std::uint32_t frames = 0;
+    std::uint64_t playedMs = 0;
     std::uint32_t second = 0;
 };

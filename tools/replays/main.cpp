@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
@@ -167,6 +168,16 @@ bool won(Session& s) {
     return s.stepUntil([&] { return s.world().won; }, 300) && (s.idle(120), true);
 }
 
+// A game played gentle, then relaxed: the world moves at half its pace, then three quarters,
+// while the score counts the time played. Its line names both speeds.
+bool slower(Session& s) {
+    s.setSpeed(GameSpeed::Gentle);
+    s.feedUntil([&] { return s.world().timeMs >= 20000; }, 20000);
+    s.setSpeed(GameSpeed::Relaxed);
+    s.feedUntil([&] { return s.world().timeMs >= 40000; }, 20000);
+    return !s.world().lost && s.world().score > 3000;
+}
+
 // Nothing but time: the first cell's life runs out, and its line doubles every ten seconds or so,
 // past a hundred cells and the loss.
 bool colony(Session& s) {
@@ -180,10 +191,31 @@ bool again(Session& s) {
     return !s.world().lost;
 }
 
+// Writes the recording to folder/file, unless the one there still plays as this one does: a
+// recording made by an older version (an older format) stays as it was made, and so keeps being
+// checked as such. What the check says of the file kept.
+CheckOutcome keepOrWrite(const std::string& folder, const std::string& file,
+                         const std::string& bytes) {
+    const std::string path = folder + "/" + file;
+    const CheckOutcome kept = checkRecording(path, file);
+    const std::string fresh = folder + "/." + file + ".new";
+    std::ofstream(fresh, std::ios::binary) << bytes;
+    const CheckOutcome made = checkRecording(fresh, file);
+    if (kept.status == 0 && kept.line == made.line) {
+        std::filesystem::remove(fresh);
+        return kept;
+    }
+    std::filesystem::rename(fresh, path);
+    return made;
+}
+
 struct Scenario {
     const char* name;
     Script script;
     std::uint32_t firstSeed;
+    int paceFrames = 0; // frames the player lets pass after each thing it does
+    const char* folder = "tests/replays";
+    double longestSeconds = 0; // of world time, when it must be shorter (0: any)
 };
 
 } // namespace
@@ -199,16 +231,26 @@ int main(int argc, char** argv) {
         return 1;
     }
     const Scenario scenarios[] = {
-        {"won", won, 1},           {"lost", lost, 1},     {"lipid", lipid, 1},
-        {"division", division, 1}, {"expiry", expiry, 1}, {"not-enough-atp", notEnoughAtp, 1},
+        {"won", won, 1},
+        {"lost", lost, 1},
+        {"lipid", lipid, 1},
+        {"division", division, 1},
+        {"expiry", expiry, 1},
+        {"not-enough-atp", notEnoughAtp, 1},
         {"colony", colony, 1},
+        {"slower", slower, 1},
+        // The game the guide offers to watch, shipped with the game's data: won in under two
+        // minutes, by a player who takes a tenth of a second over each thing it does.
+        {"a-game-won", won, 1, 6, "demo", 120},
     };
     std::ofstream expected(root + "/tests/replays/expected.txt");
     std::uint32_t lostSeed = 0;
     for (const Scenario& scenario : scenarios) {
         for (std::uint32_t seed = scenario.firstSeed;; ++seed) {
-            Session session(*shapes, seed);
-            if (!scenario.script(session)) {
+            Session session(*shapes, seed, scenario.paceFrames);
+            const bool shown = scenario.script(session);
+            if (!shown || (scenario.longestSeconds > 0 &&
+                           session.world().timeMs > scenario.longestSeconds * 1000)) {
                 if (std::getenv("MAKE_REPLAYS_TELL")) {
                     const World& w = session.world();
                     std::cerr << scenario.name << " seed " << seed << " failed at " << w.timeMs
@@ -219,8 +261,9 @@ int main(int argc, char** argv) {
                 continue;
             }
             const std::string file = std::string(scenario.name) + ".replay";
-            std::ofstream(root + "/tests/replays/" + file, std::ios::binary) << session.finished();
-            const CheckOutcome outcome = checkRecording(root + "/tests/replays/" + file, file);
+            const std::string folder = root + "/" + scenario.folder;
+            std::filesystem::create_directories(folder);
+            const CheckOutcome outcome = keepOrWrite(folder, file, session.finished());
             std::cout << "seed " << seed << ": " << outcome.line << '\n';
             expected << outcome.line << '\n';
             if (std::string(scenario.name) == "lost") {
@@ -232,9 +275,8 @@ int main(int argc, char** argv) {
     // The play-through that follows the lost one.
     Session next(*shapes, lostSeed);
     again(next);
-    const std::string file = "restart-after-loss.replay";
-    std::ofstream(root + "/tests/replays/" + file, std::ios::binary) << next.finished();
-    const CheckOutcome outcome = checkRecording(root + "/tests/replays/" + file, file);
+    const CheckOutcome outcome =
+        keepOrWrite(root + "/tests/replays", "restart-after-loss.replay", next.finished());
     std::cout << "seed " << lostSeed << ": " << outcome.line << '\n';
     expected << outcome.line << '\n';
     return 0;
