@@ -32,7 +32,7 @@ add_custom_target(compressed_docs ALL DEPENDS ${ZYMORA_COMPRESSED_DOCS})
 
 install(TARGETS zymora RUNTIME DESTINATION "${ZYMORA_GAME_DIR}")
 install(PROGRAMS "${CMAKE_BINARY_DIR}/launcher/zymora" DESTINATION "${ZYMORA_BIN_DIR}")
-install(DIRECTORY img font song DESTINATION "${ZYMORA_DATA_DIR}")
+install(DIRECTORY img font song demo DESTINATION "${ZYMORA_DATA_DIR}")
 install(FILES desktop/zymora.desktop DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(FILES desktop/io.github.zymora.Zymora.metainfo.xml
         DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")

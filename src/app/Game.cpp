@@ -67,7 +67,7 @@ bool Game::run() {
 
 double Game::runOneTurn(double frameTime, sf::Clock& frameClock) {
     frame(frameTime);
-    if (worldStandsStill()) {
+    if (screenStandsStill()) {
         restWhileStill();
         frameClock.restart(); // the world stood still meanwhile: the rest is no frame time
     } else if (playback) {
@@ -89,7 +89,7 @@ void Game::restWhileStill() {
     if (desktopWindow) {
         desktopWindow->pictureLost(); // the frame just drawn has shown whatever was lost before
     }
-    for (const sf::Clock resting; window.isOpen() && worldStandsStill() &&
+    for (const sf::Clock resting; window.isOpen() && screenStandsStill() &&
                                   resting.getElapsedTime().asMilliseconds() < drawAnywayMs;) {
         sf::Event event;
         if (window.pollEvent(event)) {
@@ -125,6 +125,7 @@ bool Game::start() {
         world = std::make_unique<World>(shapes, playback->header().seed);
         return true;
     }
+    wonGameOffered = RecordingReader(wonGameFile).ok();
     // A newcomer reads how to play before the upkeep starts to run.
     if (!guideSeen) {
         overlay = Overlay::Guide;
@@ -206,6 +207,9 @@ void Game::frame(double frameTime) {
         messages.takeNotes(world->notes, looks->hud.message);
     }
     messages.age(stepped.value_or(0.0));
+    if (wonGame && overlay == Overlay::WonGame) {
+        wonGame->advance(frameTime);
+    }
     drawFrame();
 }
 
@@ -237,6 +241,13 @@ void Game::drawFrame() {
     // What covers what: the world, the texts and the menu over it, the end image over both,
     // whatever stands the world still over all that, and the buttons, which always work, on top.
     window.clear(sf::Color::Black);
+    if (wonGame && overlay == Overlay::WonGame) {
+        wonGame->draw(*looks); // in the player's world's stead, which waits behind the guide
+        drawCornerButtons(*looks, cornerButtonLooks());
+        looks->canvas.flush();
+        window.display();
+        return;
+    }
     drawWorld(*world, *looks);
     drawFieldFeedback(feedback, *looks);
     // The messages stand at the pointer: the player's, or the recorded one's.
@@ -246,7 +257,7 @@ void Game::drawFrame() {
     drawHud(*world, messages, feedback, *looks, pointer);
     drawEndImage(*world, shownBest(), *looks);
     if (overlay == Overlay::Guide) {
-        drawGuide(*looks, guidePage);
+        drawGuide(*looks, guidePage, wonGameOffered);
     } else if (overlay == Overlay::Paused) {
         drawPauseVeil(*looks);
     }
@@ -274,7 +285,7 @@ void Game::pauseOnceTheFocusStaysAway(double frameTime) {
     // server when a window takes the focus under the pointer. The player has left only when the
     // X server has given the focus elsewhere for a moment.
     constexpr double focusGraceMs = 150.0;
-    if (overlay == Overlay::Guide) {
+    if (overlay == Overlay::Guide || overlay == Overlay::WonGame) {
         focusLostForMs = -1.0; // the world already stands still, and closing the guide plays on
     }
     if (focusLostForMs < 0.0) {
@@ -304,6 +315,8 @@ void Game::handleEvent(const sf::Event& event) {
         // The desktop's own keys for a window, in every state: never a game command.
         if (event.key.code == sf::Keyboard::F11) {
             toggleFullscreen();
+        } else if (event.key.code == sf::Keyboard::Escape && overlay == Overlay::WonGame) {
+            endWonGame();
         } else if (event.key.code == sf::Keyboard::Escape && desktopWindow) {
             desktopWindow->leaveFullscreen();
         }
@@ -344,7 +357,12 @@ void Game::giveWorld(Command::Kind kind) {
 void Game::handlePress(const sf::Event::MouseButtonEvent& press) {
     const sf::Vector2i pointer = pointerPosition();
     const std::optional<CornerButton> button = cornerButtonAt(pointer);
-    PressRoute route = routePress(press.button, button.has_value(), overlay, world->lost);
+    const bool onOffer = overlay == Overlay::Guide && guidePage + 1 == guidePageCount &&
+                         wonGameOffered && guideWonGameOffer.contains(sf::Vector2f(pointer));
+    const Landing landing = button   ? Landing::CornerButton
+                            : onOffer ? Landing::WonGameOffer
+                                      : Landing::Field;
+    PressRoute route = routePress(press.button, landing, overlay, world->lost);
     if (playback && (route == PressRoute::World || route == PressRoute::Restart)) {
         route = PressRoute::Nowhere; // a play-back is watched: its world takes the recorded clicks
     }
@@ -365,6 +383,12 @@ void Game::handlePress(const sf::Event::MouseButtonEvent& press) {
         break;
     case PressRoute::Restart:
         closeWindow(); // the frame runs to its end; then a fresh play-through follows
+        break;
+    case PressRoute::WatchWonGame:
+        watchWonGame();
+        break;
+    case PressRoute::EndWonGame:
+        endWonGame();
         break;
     case PressRoute::Nowhere:
         break;
@@ -392,6 +416,7 @@ void Game::openOrCloseGuide() {
     if (overlay == Overlay::Guide) {
         closeGuide();
     } else {
+        wonGame.reset();
         // The guide stands the world still itself, and closing it plays on: the player is here.
         overlay = Overlay::Guide;
         guidePage = 0;
@@ -414,6 +439,22 @@ void Game::closeGuide() {
         keepGuideSeen(std::cerr);
         guideSeen = true;
     }
+}
+
+void Game::watchWonGame() {
+    wonGame = std::make_unique<WonGameShow>(wonGameFile);
+    if (wonGame->ok()) {
+        overlay = Overlay::WonGame;
+    } else {
+        wonGame.reset(); // gone since the start: the guide stays as it was
+        wonGameOffered = false;
+    }
+}
+
+void Game::endWonGame() {
+    wonGame.reset();
+    overlay = Overlay::Guide;
+    guidePage = guidePageCount - 1;
 }
 
 void Game::keepScoreWhenLost() {

@@ -2,6 +2,7 @@
 
 #include "app/BestScores.hpp"
 #include "app/InputRoutes.hpp"
+#include "app/WonGameShow.hpp"
 #include "audio/GameSounds.hpp"
 #include "audio/SoundMode.hpp"
 #include "replay/Playback.hpp"
@@ -85,9 +86,11 @@ class Game {
     // reads the pointer.
     sf::Vector2i pointerPosition() const;
 
-    // Whether nothing that time drives may move on: paused, the guide open, or the recording
-    // played back to its end.
+    // Whether nothing that time drives may move on: paused, the guide open (or the won game it
+    // offers), or the recording played back to its end.
     bool worldStandsStill() const { return overlay != Overlay::None || playbackOver; }
+    // Whether nothing on the screen moves either: the world stands still, and no won game plays.
+    bool screenStandsStill() const { return worldStandsStill() && overlay != Overlay::WonGame; }
 
     const std::uint32_t seed;
     sf::RenderWindow window;
@@ -111,6 +114,10 @@ class Game {
     Overlay overlay = Overlay::None;
     int guidePage = 0;
     bool guideSeen = false;              // the kept mark says the player has been through the guide
+    // The guide's last page offers a won game to watch, when the game's data holds one that plays;
+    // while it shows, wonGame plays it.
+    bool wonGameOffered = false;
+    std::unique_ptr<WonGameShow> wonGame;
     GameSpeed speed = GameSpeed::Normal; // the player's choice; the world takes it at its next step
     // The best scores kept by earlier play-throughs, read at the set-up; and once this one's
     // score is kept (when it is lost or its window closes) the best it counted toward.
@@ -150,6 +157,9 @@ class Game {
     void openOrCloseGuide();
     void turnGuidePage();
     void closeGuide();
+    void watchWonGame();
+    // Back to the guide's last page, where the won game was offered.
+    void endWonGame();
     void keepScoreWhenLost();
     // The effects of the step's notes, and the low-ATP warning when lowAtp.
     void hearNotes(bool lowAtp);

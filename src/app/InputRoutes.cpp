@@ -1,14 +1,19 @@
 #include "app/InputRoutes.hpp"
 
-PressRoute routePress(sf::Mouse::Button button, bool onCornerButton, Overlay overlay, bool lost) {
+PressRoute routePress(sf::Mouse::Button button, Landing landing, Overlay overlay, bool lost) {
     const bool left = button == sf::Mouse::Left;
     const bool right = button == sf::Mouse::Right;
-    if (left && onCornerButton) {
+    if (left && landing == Landing::CornerButton) {
         return PressRoute::CornerButton;
     }
     switch (overlay) {
     case Overlay::Guide:
-        return left ? PressRoute::GuidePage : PressRoute::Nowhere;
+        if (!left) {
+            return PressRoute::Nowhere;
+        }
+        return landing == Landing::WonGameOffer ? PressRoute::WatchWonGame : PressRoute::GuidePage;
+    case Overlay::WonGame:
+        return left || right ? PressRoute::EndWonGame : PressRoute::Nowhere;
     case Overlay::Paused:
         if (left) {
             return PressRoute::Resume;

@@ -2,9 +2,14 @@
 
 #include <SFML/Window/Mouse.hpp>
 
-// What stands between the player and the world, one at a time: nothing, the pause veil, or the
-// guide. It decides where input goes, and whether time moves the world.
-enum class Overlay { None, Paused, Guide };
+// What stands between the player and the world, one at a time: nothing, the pause veil, the
+// guide, or the won game the guide offers, played back. It decides where input goes, and whether
+// time moves the world.
+enum class Overlay { None, Paused, Guide, WonGame };
+
+// What a press lands on besides the field: a corner button, or the guide's offer to watch a won
+// game (on its last page, when there is one to show).
+enum class Landing { Field, CornerButton, WonGameOffer };
 
 // Where a mouse press goes.
 enum class PressRoute {
@@ -14,13 +19,16 @@ enum class PressRoute {
     Resume,       // lifts the pause, and does nothing else
     World,        // a command for the world
     Restart,      // the lost play-through ends, and a fresh one follows
+    WatchWonGame, // the guide gives way to the won game it offers
+    EndWonGame,   // the won game played back gives way to the guide's last page again
 };
 
 // A left press on a corner button is the button's, over anything. Otherwise: the guide takes left
-// presses to turn its page and drops the rest; paused, a left press resumes and a right press on a
-// lost play-through restarts; playing, a lost play-through takes no left press and restarts on a
-// right one. Every other left or right press is the world's; other buttons go nowhere.
-PressRoute routePress(sf::Mouse::Button button, bool onCornerButton, Overlay overlay, bool lost);
+// presses to turn its page (or, on its offer, to show the won game) and drops the rest; the won
+// game played back ends on a left or right press; paused, a left press resumes and a right press
+// on a lost play-through restarts; playing, a lost play-through takes no left press and restarts
+// on a right one. Every other left or right press is the world's; other buttons go nowhere.
+PressRoute routePress(sf::Mouse::Button button, Landing landing, Overlay overlay, bool lost);
 
 // Whether the pointer's moves are the world's: only while it plays and is not lost.
 bool movesReachTheWorld(Overlay overlay, bool lost);

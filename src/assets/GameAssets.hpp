@@ -79,6 +79,8 @@ constexpr std::array<TextureFile, 28> textureFiles{{
 constexpr const char* iconFile = "img/icon.png";
 constexpr const char* fontFile = "font/trebuc.ttf";
 constexpr const char* musicFile = "song/song.ogg";
+// A won game the guide offers to watch, made by tools/make_replays.sh.
+constexpr const char* wonGameFile = "demo/a-game-won.replay";
 
 // The shape of the cell images, for clicks that must land on the cell and not on a corner of its
 // picture.

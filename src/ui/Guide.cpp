@@ -17,6 +17,7 @@ const sf::Color panelEdgeColour(90, 150, 160);
 const sf::Color gold(255, 214, 64); // the won title's
 const sf::Color ink(245, 245, 245);
 const sf::Color quietInk(170, 200, 210);
+const sf::Color offerColour(20, 60, 74);
 
 constexpr unsigned titlePx = 40;
 constexpr unsigned headingPx = 28;
@@ -198,7 +199,7 @@ constexpr std::array<PagePicture, guidePageCount> pictures{
 } // namespace
 
 std::vector<GuideItem> layOutGuidePage(const ResourceManager& registry, const sf::Font& font,
-                                       int page) {
+                                       int page, bool offerWonGame) {
     Page layout(registry, font);
     const std::size_t index = static_cast<std::size_t>(page);
     pictures[index](layout);
@@ -214,12 +215,20 @@ std::vector<GuideItem> layOutGuidePage(const ResourceManager& registry, const sf
     const bool last = page + 1 == guidePageCount;
     layout.caption(last ? "Click to play" : "Click for the next page",
                    {guidePanel.left + 24.f, guidePagePlace.y}, Page::Align::Left);
+    if (last && offerWonGame) {
+        const sf::FloatRect& offer = guideWonGameOffer;
+        layout.fill({offer.left - 2.f, offer.top - 2.f, offer.width + 4.f, offer.height + 4.f},
+                    panelEdgeColour);
+        layout.fill(offer, offerColour);
+        layout.text(guideWonGameWords, guideCaptionPx, gold,
+                    {offer.left + offer.width / 2.f, offer.top + 8.f});
+    }
     layout.text(std::to_string(page + 1) + " / " + std::to_string(guidePageCount), guideCaptionPx,
                 ink, guidePagePlace, Page::Align::Right);
     return std::move(layout.items);
 }
 
-void drawGuide(Looks& looks, int page) {
+void drawGuide(Looks& looks, int page, bool offerWonGame) {
     DrawBatch& canvas = looks.canvas;
     canvas.fill({0.f, 0.f, static_cast<float>(fieldWidth), static_cast<float>(fieldHeight)},
                 veilColour);
@@ -227,7 +236,7 @@ void drawGuide(Looks& looks, int page) {
                              guidePanel.height + 4.f);
     canvas.fill(edge, panelEdgeColour);
     canvas.fill(guidePanel, panelColour);
-    for (const GuideItem& item : layOutGuidePage(looks.registry, looks.font, page)) {
+    for (const GuideItem& item : layOutGuidePage(looks.registry, looks.font, page, offerWonGame)) {
         if (const auto* sprite = std::get_if<sf::Sprite>(&item)) {
             canvas.draw(*sprite);
         } else if (const auto* fill = std::get_if<GuideFill>(&item)) {

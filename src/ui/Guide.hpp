@@ -29,9 +29,9 @@ struct GuidePageWords {
 inline constexpr std::array<GuidePageWords, guidePageCount> guidePages{{
     {"The goal",
      {"With 20 of your cells on the boss at once, its life bar drains. Empty, you win.",
-      "Every move and every cell costs ATP. At 0 ATP the game is lost.",
+      "Every move and every cell costs ATP. At 0 ATP the game is lost. The boss never attacks.",
       "Your score counts the time your colony stays alive, and stops when the game is lost.",
-      "The boss never attacks."}},
+      "Too fast? The 1\u00d7 button at the top left slows the game to \u00be or \u00bd."}},
     {"Moving",
      {"Click a cell, then click where it should go. The price shows beside the pointer.",
       "On its way it swallows the glucose it passes over, and digests it into ATP.",
@@ -57,6 +57,11 @@ constexpr unsigned guideLinePx = 22;
 // buttons along the top of the field uncovered.
 inline const sf::FloatRect guidePanel{183.f, 58.f, 1000.f, 680.f};
 
+// The last page's offer to watch a won game, at the middle of its foot: a left click on it plays
+// the game shipped with the guide.
+inline const sf::FloatRect guideWonGameOffer{573.f, 680.f, 220.f, 40.f};
+constexpr const char* guideWonGameWords = "Watch a game won";
+
 // Where a page says where it stands, "2 / 4", in the captions' size: the text's right end and top.
 inline const sf::Vector2f guidePagePlace{guidePanel.left + guidePanel.width - 24.f, 690.f};
 constexpr unsigned guideCaptionPx = 20;
@@ -80,10 +85,11 @@ struct GuideLifeLabel {
 using GuideItem = std::variant<sf::Sprite, sf::Text, GuideFill, GuideLifeLabel, sf::ConvexShape>;
 
 // Everything page (0 for the first) shows on the panel, in the order it is drawn: its picture
-// from the registry's images, its title, heading, lines, captions and where it stands ("2 / 4").
+// from the registry's images, its title, heading, lines, captions, where it stands ("2 / 4"), and
+// on the last page, when offerWonGame, the offer to watch a won game.
 std::vector<GuideItem> layOutGuidePage(const ResourceManager& registry, const sf::Font& font,
-                                       int page);
+                                       int page, bool offerWonGame = false);
 
 // The guide's page (0 for the first) over the world drawn before it: a veil, the panel and the
 // page.
-void drawGuide(Looks& looks, int page);
+void drawGuide(Looks& looks, int page, bool offerWonGame = false);

@@ -52,6 +52,7 @@ HudTexts makeHudTexts(const sf::Font& font) {
     hud.newBest = makeText(font, 28);
     hud.newBest.setString(newBestLine);
     hud.newBest.setFillColor(sf::Color(255, 214, 64)); // the won title's gold
+    hud.showBanner = makeText(font, 22);
     return hud;
 }
 

@@ -23,12 +23,15 @@ struct HudTexts {
     sf::Text endSpeed;
     sf::Text best;
     sf::Text newBest;
+    sf::Text showBanner; // over a won game played back
 };
 
 constexpr const char* notEnoughAtpMessage = "You don't have enough ATP !";
 constexpr const char* pausedTitle = "Paused";
 constexpr const char* pausedHintLine = "Click to play on";
 constexpr const char* newBestLine = "New best!";
+constexpr const char* showLine = "A game won, played back \u00b7 click to return";
+constexpr const char* showOverLine = "The game is won \u00b7 click to return";
 
 // The texts as a play-through starts, all white in the given font; the cost text is empty at
 // (0, 0) until a price is shown.

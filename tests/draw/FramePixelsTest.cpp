@@ -173,11 +173,12 @@ class FramePixelsTest : public LiveGame {
         }
         if (end) {
             const bool newBest = w.lost && game.best.newBest && game.best.best;
-            sf::RectangleShape panel({360, newBest ? 150.f : game.best.best ? 110.f : 68.f});
+            sf::RectangleShape panel({360, newBest ? 180.f : game.best.best ? 140.f : 100.f});
             panel.setPosition(503, 504);
             panel.setFillColor(sf::Color(0, 0, 0, 150));
             window.draw(panel);
             window.draw(looks.hud.endScore);
+            window.draw(looks.hud.endSpeed);
             if (game.best.best) {
                 window.draw(looks.hud.best);
             }
@@ -191,6 +192,7 @@ class FramePixelsTest : public LiveGame {
         image(sound, {4, 4});
         image(key::guideButton, {52, 4});
         image(key::fullscreenButton, {100, 4});
+        image(key::speedNormal, {148, 4});
         window.display();
         return lastFrame();
     }

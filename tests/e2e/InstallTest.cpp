@@ -30,7 +30,7 @@ std::vector<std::string> filesTheGameLoads() {
     for (const TextureFile& file : textureFiles) {
         files.emplace_back(file.path);
     }
-    files.insert(files.end(), {iconFile, fontFile, musicFile});
+    files.insert(files.end(), {iconFile, fontFile, musicFile, wonGameFile});
     files.insert(files.end(), effectFiles.begin(), effectFiles.end());
     return files;
 }
@@ -49,18 +49,27 @@ class Installed : public ZymoraBinary {
         EXPECT_EQ(game->waitForExit(), std::optional<int>(0)) << readFile(errors.path);
     }
 
-    // The launcher, started in the regression suite's folder, checks its won game by name, with
-    // no display: exit 0 and the line the suite keeps.
-    void expectTheWonGameChecks(const std::string& launcher) {
-        EXPECT_EQ(run("cd '" ZYMORA_ROOT "/tests/replays' && env -u DISPLAY '" + launcher +
-                          "' --replay won.replay --check",
+    // The launcher, started in folder, checks the recording there by name, with no display:
+    // exit 0 and the line the regression suite keeps for it.
+    void expectTheRecordingChecks(const std::string& launcher, const std::string& folder,
+                                  const std::string& name) {
+        EXPECT_EQ(run("cd '" + folder + "' && env -u DISPLAY timeout 60 '" + launcher +
+                          "' --replay " + name + " --check",
                       output.path),
                   0)
             << readFile(output.path);
-        const std::string expected = readFile(ZYMORA_ROOT "/tests/replays/expected.txt");
-        const std::string won = expected.substr(0, expected.find('\n') + 1);
-        EXPECT_EQ(won.rfind("won.replay: ", 0), 0u) << won;
-        EXPECT_EQ(readFile(output.path), won);
+        const std::string expected = "\n" + readFile(ZYMORA_ROOT "/tests/replays/expected.txt");
+        const std::size_t at = expected.find("\n" + name + ": ");
+        ASSERT_NE(at, std::string::npos) << name << " is not in the suite";
+        EXPECT_EQ(readFile(output.path),
+                  expected.substr(at + 1, expected.find('\n', at + 1) - at));
+    }
+
+    // The suite's won game, named from where the launcher was started; and the won game the
+    // guide offers, as installed with the game's data.
+    void expectTheWonGamesCheck(const std::string& launcher, const std::string& dataFolder) {
+        expectTheRecordingChecks(launcher, ZYMORA_ROOT "/tests/replays", "won.replay");
+        expectTheRecordingChecks(launcher, dataFolder + "/demo", "a-game-won.replay");
     }
 
     const ScratchFile output{"command-output"};
@@ -105,7 +114,7 @@ TEST_F(Installed, AnInstallIntoAnyPrefixRunsFromAnyFolderThroughItsLauncher) {
     playThroughLauncher((root / "bin/zymora").string(), elsewhere.path);
     // A recording named from where the launcher was started checks as the build's own game
     // checks it.
-    expectTheWonGameChecks((root / "bin/zymora").string());
+    expectTheWonGamesCheck((root / "bin/zymora").string(), (root / "share/zymora").string());
 }
 
 // One test run at a time installs, plays and purges the real package on this machine: held for
@@ -251,7 +260,7 @@ TEST_F(Installed, ThePackageHoldsTheGameItsDataAndItsDesktopFilesAndNeedsOnlyRun
         run("DEBIAN_FRONTEND=noninteractive apt-get install -y -qq '" + deb + "'", output.path), 0)
         << readFile(output.path);
     playThroughLauncher("/usr/games/zymora", "/");
-    expectTheWonGameChecks("/usr/games/zymora");
+    expectTheWonGamesCheck("/usr/games/zymora", "/usr/share/games/zymora");
     EXPECT_EQ(run("DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq zymora", output.path), 0)
         << readFile(output.path);
     EXPECT_NE(run("dpkg-query -W zymora", output.path), 0) << "the package is gone again";

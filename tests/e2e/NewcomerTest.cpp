@@ -146,6 +146,23 @@ TEST_F(Newcomer, TheFirstStartTeachesTheGameOverAStillWorldAndLaterStartsPlayAtO
             .saveToFile(screenshotPath("guide-page-" + std::to_string(page) + "-1366x768"));
     }
     EXPECT_EQ(readFile(config.path + "/zymora/guide"), "") << "kept before the guide closed";
+
+    // The last page offers a won game to watch: it plays in the guide's stead, and a click brings
+    // the last page back, over the world as the newcomer left it.
+    const sf::Image lastPage = screen.capture(*window);
+    const sf::Vector2i offer(static_cast<int>(guideWonGameOffer.left + guideWonGameOffer.width / 2),
+                             static_cast<int>(guideWonGameOffer.top + guideWonGameOffer.height / 2));
+    ASSERT_TRUE(screen.pointTo(*window, offer.x, offer.y));
+    screen.click(1);
+    EXPECT_TRUE(scoreMoves(screen, *window)) << "waited for the won game to play";
+    screen.capture(*window).saveToFile(screenshotPath("watching-a-game-won"));
+    screen.click(1);
+    const sf::Image backAgain = waitForPage(screen, *window, guidePageCount);
+    EXPECT_EQ(differing(lastPage, backAgain, scoreCornerIn(wholeField)), 0)
+        << "the newcomer's world moved";
+    EXPECT_EQ(differing(lastPage, backAgain, atpCornerIn(wholeField)), 0)
+        << "the newcomer's world moved";
+    ASSERT_TRUE(screen.pointTo(*window, 683, 400));
     screen.click(1);
     EXPECT_TRUE(guideCloses(screen, *window)) << "waited for the guide to close";
     EXPECT_TRUE(scoreMoves(screen, *window)) << "waited for the score to move on";

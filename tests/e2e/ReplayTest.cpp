@@ -3,6 +3,7 @@
 // known field.
 #include "support/BinaryFixture.hpp"
 #include "support/Desktop.hpp"
+#include "support/Recordings.hpp"
 #include "support/ScratchHome.hpp"
 #include "support/ScreenReading.hpp"
 
@@ -13,37 +14,6 @@
 #include <unordered_set>
 
 namespace {
-
-// The one recording in the state folder.
-std::optional<std::string> recordingIn(const std::string& stateHome) {
-    const fs::path folder = fs::path(stateHome) / "zymora/replays";
-    std::optional<std::string> found;
-    std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-        if (entry.path().extension() == ".replay") {
-            if (found) {
-                return std::nullopt; // one play-through, one recording
-            }
-            found = entry.path().string();
-        }
-    }
-    return found;
-}
-
-struct Checked {
-    int status;
-    std::string line;
-};
-
-// zymora --replay FILE --check by the game of the build under test, or another, with no display
-// at all.
-Checked check(const std::string& file, const std::string& binary = gameBinary()) {
-    const ScratchFile output("check");
-    const int status = std::system(("env -u DISPLAY timeout 60 '" + binary + "' --replay '" + file +
-                                    "' --check > '" + output.path + "' 2>&1")
-                                       .c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(output.path)};
-}
 
 // A fingerprint of a shot's every pixel: equal shots, equal prints.
 std::uint64_t printOf(const sf::Image& shot) {
@@ -113,15 +83,15 @@ TEST_F(Replayed, APlayThroughChecksCleanAndPlaysBackShowingWhatThePlayerSaw) {
     std::cout << seen.size() << " frames seen in play\n";
 
     // Closed, it checks clean with no window: about thirty seconds of world time.
-    const std::optional<std::string> recording = recordingIn(state.path);
+    const std::optional<std::string> recording = onlyRecordingIn(state.path);
     ASSERT_TRUE(recording.has_value()) << "no single recording in " << state.path;
-    const Checked checked = check(*recording);
+    const Checked checked = checkRecordingBy(*recording);
     EXPECT_EQ(checked.status, 0) << checked.line;
     EXPECT_NE(checked.line.find(" s of world time"), std::string::npos) << checked.line;
     EXPECT_EQ(checked.line.find("cut off"), std::string::npos) << checked.line;
     // The same from the game these tests were built with: under the sanitizer build's tests, a
     // recording of its game checked by the Release build's.
-    EXPECT_EQ(check(*recording, ZYMORA_BUILD_DIR "/zymora").line, checked.line);
+    EXPECT_EQ(checkRecordingBy(*recording, ZYMORA_BUILD_DIR "/zymora").line, checked.line);
 
     // Played back in the window: watched until it has shown three frames the player saw, to the
     // pixel, or it has ended.
@@ -146,7 +116,7 @@ TEST_F(Replayed, APlayThroughChecksCleanAndPlaysBackShowingWhatThePlayerSaw) {
     screen.capture(*window).saveToFile(screenshotPath("replayed"));
     screen.requestClose(*window);
     EXPECT_EQ(game->waitForExit(), std::optional<int>(0)) << readFile(errors.path);
-    EXPECT_EQ(recordingIn(state.path), recording) << "the play-back was recorded";
+    EXPECT_EQ(onlyRecordingIn(state.path), recording) << "the play-back was recorded";
 }
 
 TEST_F(Replayed, AGameKilledMidPlayLeavesARecordingThatChecksCleanToItsLastWholeSecond) {
@@ -163,11 +133,11 @@ TEST_F(Replayed, AGameKilledMidPlayLeavesARecordingThatChecksCleanToItsLastWhole
     // Three seconds of world time on disk, read as the check reads the file it finds.
     std::optional<std::string> recording;
     ASSERT_TRUE(waitUntil("three seconds recorded", 30, [&] {
-        recording = recordingIn(state.path);
+        recording = onlyRecordingIn(state.path);
         if (!recording) {
             return false;
         }
-        const Checked checked = check(*recording);
+        const Checked checked = checkRecordingBy(*recording);
         const std::size_t at = checked.line.find("cut off after second ");
         return checked.status == 0 && at != std::string::npos &&
                std::stoi(checked.line.substr(at + 21)) >= 3;
@@ -176,7 +146,7 @@ TEST_F(Replayed, AGameKilledMidPlayLeavesARecordingThatChecksCleanToItsLastWhole
     ASSERT_TRUE(
         waitUntil("the killed game to end", exitBoundSeconds, [&] { return !game->running(); }));
 
-    const Checked checked = check(*recording);
+    const Checked checked = checkRecordingBy(*recording);
     EXPECT_EQ(checked.status, 0) << checked.line;
     const std::size_t at = checked.line.find("; cut off after second ");
     ASSERT_NE(at, std::string::npos) << checked.line;

@@ -194,7 +194,7 @@ TEST_F(EndScreensTest, ALostPlayThroughKeepsItsScoreAndTheEndScreenShowsTheBest)
         Game lost;
         ASSERT_TRUE(lost.start());
         lost.window.setFramerateLimit(0);
-        EXPECT_EQ(lost.best.best, c.keptBefore) << c.what;
+        EXPECT_EQ(lost.bests.bestAt(GameSpeed::Normal), c.keptBefore) << c.what;
         lost.world->score = c.score;
         lost.world->atp = 0.0;
         lost.frame(16);
@@ -228,6 +228,25 @@ TEST_F(EndScreensTest, ALostPlayThroughKeepsItsScoreAndTheEndScreenShowsTheBest)
         lost.finish();
         EXPECT_EQ(keptBestOnDisk(), std::to_string(c.best) + "\n") << c.what;
     }
+}
+
+TEST_F(EndScreensTest, APlayThroughPlayedPartlyGentleCountsAmongTheGentleBests) {
+    keepBestOnDisk(100);
+    Game lost;
+    ASSERT_TRUE(lost.start());
+    lost.window.setFramerateLimit(0);
+    lost.commands.push_back(Command::setSpeed(GameSpeed::Gentle));
+    lost.frame(16);
+    lost.commands.push_back(Command::setSpeed(GameSpeed::Normal));
+    lost.frame(16);
+    lost.world->score = 50;
+    lost.world->atp = 0.0;
+    lost.frame(16);
+    ASSERT_TRUE(lost.world->lost);
+    EXPECT_EQ(readFile(*gameDataFolder() + "/best-score-gentle"), "50\n");
+    EXPECT_EQ(keptBestOnDisk(), "100\n") << "normal's best is not this game's to beat";
+    EXPECT_EQ(lost.looks->hud.endSpeed.getString(), sf::String(L"Played at \u00bd speed"));
+    EXPECT_EQ(lost.looks->hud.best.getString(), "Best: 50");
 }
 
 TEST_F(EndScreensTest, APlayThroughClosedBeforeItIsLostKeepsItsScoreAsItStands) {

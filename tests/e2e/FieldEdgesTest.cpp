@@ -1,0 +1,56 @@
+// The field's edges as a player meets them: a cell sent to the bottom edge can still be reached
+// by its menu, whose entries stand on the field. On the known field.
+#include "support/BinaryFixture.hpp"
+
+namespace {
+
+class FieldEdges : public ZymoraBinary {};
+
+TEST_F(FieldEdges, ACellSentToTheBottomEdgeOpensAMenuWhoseRemoveRemovesIt) {
+    const ScratchFile errors("stderr");
+    std::optional<GameProcess> game;
+    const std::optional<unsigned long> window = startGame(game, ZYMORA_ROOT, errors.path);
+    ASSERT_TRUE(window.has_value()) << readFile(errors.path);
+    ASSERT_GE(waitForField(*window, "edges-start"), 0.8);
+    sf::Image menu;
+    ASSERT_TRUE(menu.loadFromFile(std::string(ZYMORA_ROOT) + "/img/menu.png"));
+
+    // Selected, then sent to the field's last row: its middle comes to rest there, half of it
+    // off the field.
+    const sf::Vector2i middle = knownField::cellMiddle();
+    ASSERT_TRUE(x.pointTo(*window, middle.x, middle.y));
+    x.click(1);
+    ASSERT_TRUE(x.pointTo(*window, middle.x, 767));
+    x.click(1);
+    // Where its upper half rests: mostly the cell's green once it is there, none before or after.
+    const sf::IntRect upperHalf(knownField::cellCorner.x, 767 - knownField::cellSize.y / 2,
+                                knownField::cellSize.x, 768 - (767 - knownField::cellSize.y / 2));
+    const sf::IntRect inShot(0, 0, upperHalf.width, upperHalf.height);
+    const auto cellThere = [&](const sf::Image& s) {
+        return countIn(s, inShot, cellGreen) * 2 > inShot.width * inShot.height;
+    };
+    std::optional<sf::Image> shot = waitForLookIn(*window, upperHalf, cellThere);
+    ASSERT_TRUE(shot.has_value()) << "the cell never came to rest on the bottom edge";
+
+    // A right click on the part of it still on the field: the menu stands above the edge.
+    ASSERT_TRUE(x.pointTo(*window, middle.x, 760));
+    x.click(3);
+    const sf::Vector2i menuCorner(middle.x, 768 - 1 - 74);
+    shot = waitForLook(*window, [&](const sf::Image& s) {
+        return opaqueShare(s, menu, menuCorner) > 0.8;
+    });
+    ASSERT_TRUE(shot.has_value()) << "no menu above the edge";
+    shot->saveToFile(screenshotPath("edges-menu"));
+
+    // Its second entry removes the cell: nothing of it shows on the edge any more.
+    ASSERT_TRUE(x.pointTo(*window, menuCorner.x + 50, menuCorner.y + 37 + 18));
+    x.click(1);
+    shot = waitForLookIn(*window, upperHalf, [&](const sf::Image& s) {
+        return countIn(s, inShot, cellGreen) == 0;
+    });
+    EXPECT_TRUE(shot.has_value()) << "the cell is still there";
+    x.requestClose(*window);
+    EXPECT_EQ(game->waitForExit(), std::optional<int>(0)) << readFile(errors.path);
+}
+
+} // namespace
