@@ -23,7 +23,7 @@ inline constexpr double clearWaySeconds = 20;
 // The score, the ATP and the buttons: clear for the first 30 s.
 inline const sf::FloatRect scoreCorner{1230.f, 0.f, 136.f, 50.f};
 inline const sf::FloatRect atpCorner{0.f, 715.f, 220.f, 53.f};
-inline const sf::FloatRect buttonsCorner{0.f, 0.f, 160.f, 60.f};
+inline const sf::FloatRect buttonsCorner{0.f, 0.f, 208.f, 60.f};
 inline constexpr double cornersClearSeconds = 30;
 
 // A small glucose below the first cell, alone on the way there: sent to it, the cell swallows it
