@@ -112,6 +112,7 @@ bool Game::start() {
         desktopWindow.reset();
         return false;
     }
+    looks->fitTo(pixelGridFor(fittedSize));
     bests.load(std::cerr);
     guideSeen = loadGuideSeen(std::cerr);
     if (replayPath) {
@@ -188,6 +189,9 @@ void Game::toggleFullscreen() {
 void Game::fitFieldInto(sf::Vector2u windowSize) {
     fittedSize = windowSize;
     window.setView(fittedFieldView(windowSize));
+    if (looks) {
+        looks->fitTo(pixelGridFor(windowSize));
+    }
 }
 
 void Game::frame(double frameTime) {

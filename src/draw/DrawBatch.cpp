@@ -1,5 +1,6 @@
 #include "draw/DrawBatch.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -107,6 +108,48 @@ void DrawBatch::fill(const sf::FloatRect& area, const sf::Color& colour) {
 void DrawBatch::draw(const sf::Drawable& drawable) {
     flush();
     target.draw(drawable);
+    ++calls;
+}
+
+void DrawBatch::draw(const sf::Text& text) {
+    flush();
+    const sf::Vector2f corner = pixels.wholePixelOf(text.getPosition() - text.getOrigin());
+    sf::Text sharp(text);
+    sharp.setCharacterSize(pixels.characterSize(text.getCharacterSize()));
+    sharp.setOrigin(0.f, 0.f);
+    // Scaled back by the view's own factor, so each of its texels lands on one window pixel.
+    sharp.setScale(1.f / pixels.scale.x, 1.f / pixels.scale.y);
+    sharp.setPosition(pixels.toField(corner));
+    target.draw(sharp);
+    ++calls;
+}
+
+void DrawBatch::drawOnPixels(const sf::Vertex* vertices, std::size_t count,
+                             const sf::Texture& texture, sf::Vector2f fieldCorner) {
+    const sf::Vector2f corner = pixels.wholePixelOf(fieldCorner);
+    const TextureAtlas::Region* region = currentAtlas ? currentAtlas->regionOf(&texture) : nullptr;
+    const bool whole = std::all_of(vertices, vertices + count, [](const sf::Vertex& vertex) {
+        return wholePoint(vertex.position) && wholePoint(vertex.texCoords);
+    });
+    // Every pixel of the window then samples one texel's centre, from the atlas as from the
+    // texture itself, so they may share the run.
+    if (region && whole) {
+        runOn(&currentAtlas->texture(), sf::BlendAlpha);
+        for (std::size_t i = 0; i < count; ++i) {
+            run.emplace_back(pixels.toField(corner + vertices[i].position), vertices[i].color,
+                             vertices[i].texCoords + region->corner);
+        }
+        return;
+    }
+    flush();
+    placed.clear();
+    for (std::size_t i = 0; i < count; ++i) {
+        placed.emplace_back(pixels.toField(corner + vertices[i].position), vertices[i].color,
+                            vertices[i].texCoords);
+    }
+    sf::RenderStates states;
+    states.texture = &texture;
+    target.draw(placed.data(), placed.size(), sf::Triangles, states);
     ++calls;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "draw/PixelGrid.hpp"
 #include "draw/TextureAtlas.hpp"
 
 #include <SFML/Graphics/BlendMode.hpp>
@@ -8,6 +9,7 @@
 #include <SFML/Graphics/RenderStates.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Text.hpp>
 #include <SFML/Graphics/Vertex.hpp>
 
 #include <cstddef>
@@ -39,8 +41,26 @@ class DrawBatch {
     // The area filled with the colour, as an sf::RectangleShape without outline would fill it.
     void fill(const sf::FloatRect& area, const sf::Color& colour);
 
+    // How the field's pixels lie on the target's, for the texts it draws sharp: the target's view
+    // must show the field so. One to one until told otherwise.
+    void setPixelGrid(const PixelGrid& grid) { pixels = grid; }
+    const PixelGrid& pixelGrid() const { return pixels; }
+
     // Drawn at once, after the pending run, exactly as target.draw would draw it.
     void draw(const sf::Drawable& drawable);
+
+    // A text laid out in the field's pixels (its position, origin and character size), drawn
+    // sharp: rasterized at its size in the target's own pixels, its corner on the whole pixel
+    // nearest to where it would stand. One to one, exactly what target.draw(text) draws for a text
+    // on a whole pixel. Drawn at once, after the pending run.
+    void draw(const sf::Text& text);
+
+    // Triangles laid out in the target's own pixels (a text's glyphs, their corner at (0, 0) and
+    // their texture coordinates on texture), drawn with their corner on the whole pixel nearest to
+    // where fieldCorner shows. On whole pixels and texels of an atlas image they join the run;
+    // otherwise they are drawn at once.
+    void drawOnPixels(const sf::Vertex* vertices, std::size_t count, const sf::Texture& texture,
+                      sf::Vector2f fieldCorner);
 
     // The same pixels as target.draw(vertices, count, type, states). Triangles on an atlas
     // image, blended normally, whose corners all land on whole pixels and whole texels join the
@@ -61,9 +81,11 @@ class DrawBatch {
                     const sf::Color& colour);
 
     sf::RenderTarget& target;
+    PixelGrid pixels;
     const TextureAtlas* currentAtlas = nullptr;
     const sf::Texture* runTexture = nullptr; // null between runs, and for untextured ones
     sf::BlendMode runBlend;
-    std::vector<sf::Vertex> run; // triangles; its storage is kept from frame to frame
+    std::vector<sf::Vertex> run;    // triangles; its storage is kept from frame to frame
+    std::vector<sf::Vertex> placed; // triangles drawn on their own; storage kept likewise
     std::size_t calls = 0;
 };

@@ -1,7 +1,5 @@
 #include "draw/TextGlyphs.hpp"
 
-#include <SFML/Graphics/Transformable.hpp>
-
 #include <algorithm>
 #include <string>
 
@@ -71,12 +69,14 @@ std::vector<sf::Vertex> textTriangles(const sf::Font& font, const sf::String& st
     return vertices;
 }
 
-NumberLabels::NumberLabels(const sf::Font& font, unsigned characterSize, const sf::Color& colour,
+NumberLabels::NumberLabels(const sf::Font& font, unsigned fieldSize, const sf::Color& colour,
                            NumberSigns signs)
-    : font(font), characterSize(characterSize), colour(colour), signs(signs) {}
+    : font(font), fieldSize(fieldSize), characterSize(fieldSize), colour(colour), signs(signs) {}
 
-void NumberLabels::reload() {
+void NumberLabels::reload(const PixelGrid& grid) {
     layouts.clear();
+    characterSize = grid.characterSize(fieldSize);
+    widthScale = grid.scale.x;
     // Every glyph a number can need, and the blank whose width sf::Text asks for, on the page
     // before it is copied: the layouts point into the copy.
     for (const char character : std::string("0123456789 ")) {
@@ -136,7 +136,7 @@ float NumberLabels::width(long long number) {
     for (const sf::Vertex& vertex : layoutOf(number)) {
         right = std::max(right, vertex.position.x);
     }
-    return right;
+    return right / widthScale;
 }
 
 void NumberLabels::drawTriangles(DrawBatch& batch, const std::vector<sf::Vertex>& triangles,
@@ -144,11 +144,6 @@ void NumberLabels::drawTriangles(DrawBatch& batch, const std::vector<sf::Vertex>
     if (triangles.empty()) {
         return;
     }
-    // The transform and texture sf::Text would draw with.
-    sf::Transformable placement;
-    placement.setPosition(position);
-    sf::RenderStates states;
-    states.transform *= placement.getTransform();
-    states.texture = glyphs.getSize().x > 0 ? &glyphs : &font.getTexture(characterSize);
-    batch.draw(triangles.data(), triangles.size(), sf::Triangles, states);
+    const sf::Texture& page = glyphs.getSize().x > 0 ? glyphs : font.getTexture(characterSize);
+    batch.drawOnPixels(triangles.data(), triangles.size(), page, position);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "draw/DrawBatch.hpp"
+#include "draw/PixelGrid.hpp"
 
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/Vertex.hpp>
@@ -22,17 +23,23 @@ struct NumberSigns {
 };
 
 // Whole numbers written in one font, size and colour, each laid out once and kept, so a label
-// that shows the same number frame after frame costs no layout and no text object. Their glyphs
-// come from a sheet of their own, a copy of the font's page, which an atlas can hold.
+// that shows the same number frame after frame costs no layout and no text object. They are
+// rasterized at their size in the window's own pixels, so they stay sharp however the field is
+// scaled. Their glyphs come from a sheet of their own, a copy of the font's page, which an atlas
+// can hold.
 class NumberLabels {
   public:
-    // The font must outlive the labels.
-    NumberLabels(const sf::Font& font, unsigned characterSize, const sf::Color& colour,
+    // The font must outlive the labels. fieldSize is their character size in the field's pixels.
+    NumberLabels(const sf::Font& font, unsigned fieldSize, const sf::Color& colour,
                  NumberSigns signs = {});
 
-    // Takes the digits and the signs from the font as it is now into the sheet, and forgets
-    // every layout. Call whenever the font has been loaded.
-    void reload();
+    // Takes the digits and the signs from the font as it is now, at the size the grid gives
+    // fieldSize in the window's pixels, into the sheet, and forgets every layout. Call whenever
+    // the font has been loaded or the grid has changed.
+    void reload(const PixelGrid& grid = {});
+
+    // The character size they are rasterized at, in the window's pixels, as reload set it.
+    unsigned windowSize() const { return characterSize; }
 
     // The glyphs' image: the font's page for the size, as reload found it. Smooth, as the page.
     const sf::Texture& sheet() const { return glyphs; }
@@ -41,13 +48,15 @@ class NumberLabels {
     sf::String text(long long number) const;
 
     // Draws the number in decimal, with its sign, where an sf::Text of text(number) placed at
-    // position would draw it: from the sheet, or before any reload from the font's own page.
+    // position (in the field's pixels) would stand, sharp as the batch draws a text: from the
+    // sheet, or before any reload from the font's own page.
     void draw(DrawBatch& batch, long long number, const sf::Vector2f& position);
     // The same in another colour: the labels' own multiplied by tint, as for a label that fades.
     void draw(DrawBatch& batch, long long number, const sf::Vector2f& position,
               const sf::Color& tint);
 
-    // How wide the number is written, from the left of the position to its last glyph's right.
+    // How wide the number is written, in the field's pixels, from the left of the position to its
+    // last glyph's right.
     float width(long long number);
 
   private:
@@ -58,7 +67,9 @@ class NumberLabels {
                        const sf::Vector2f& position);
 
     const sf::Font& font;
-    unsigned characterSize;
+    unsigned fieldSize;
+    unsigned characterSize; // in the window's pixels
+    float widthScale = 1.f; // the window's pixels in one of the field's, across
     sf::Color colour;
     NumberSigns signs;
     sf::Texture glyphs;

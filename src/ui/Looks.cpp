@@ -19,9 +19,23 @@ bool Looks::load(std::ostream& errors) {
         font.loadFromFile(fontFile); // without it the texts show nothing and the game goes on
     }
     hud = makeHudTexts(font);
-    lifeLabels.reload();
-    figureLabels.reload();
+    packAtlas();
+    return true;
+}
+
+void Looks::fitTo(const PixelGrid& grid) {
+    canvas.setPixelGrid(grid);
+    if (lifeLabels.windowSize() != grid.characterSize(lifeLabelSize) ||
+        figureLabels.windowSize() != grid.characterSize(figureSizePx)) {
+        packAtlas();
+    }
+}
+
+void Looks::packAtlas() {
+    const PixelGrid& grid = canvas.pixelGrid();
+    lifeLabels.reload(grid);
+    figureLabels.reload(grid);
+    canvas.useAtlas(nullptr); // nothing pending may point into the atlas that goes
     atlas = packWorldAtlas(registry, {&lifeLabels.sheet(), &figureLabels.sheet()});
     canvas.useAtlas(atlas.get());
-    return true;
 }

@@ -28,6 +28,11 @@ class Looks {
     // font the texts show nothing and the game goes on.
     bool load(std::ostream& errors);
 
+    // Draws from now on for a window whose pixels lie on the field's as grid says: the texts
+    // rasterized at their size there. The numbers' glyphs are taken again, and the atlas packed
+    // again, only when their size changes.
+    void fitTo(const PixelGrid& grid);
+
     // The image under the registry key.
     const sf::Texture& image(const char* imageKey) const { return textureOf(registry, imageKey); }
 
@@ -40,4 +45,9 @@ class Looks {
     std::unique_ptr<TextureAtlas> atlas;
     HudTexts hud;
     DrawBatch canvas; // last: it goes first, before the atlas it draws from
+
+  private:
+    // Takes the numbers' glyphs at their size on the canvas's pixels, and packs them with the
+    // registry's images.
+    void packAtlas();
 };

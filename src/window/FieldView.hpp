@@ -1,5 +1,6 @@
 #pragma once
 
+#include "draw/PixelGrid.hpp"
 #include "world/FieldSize.hpp"
 
 #include <SFML/Graphics/View.hpp>
@@ -12,3 +13,7 @@ sf::View fittedFieldView(sf::Vector2u windowSize);
 
 // The largest size of the field's shape that fits room, on whole pixels (never below 1 by 1).
 sf::Vector2u fieldFittedInto(sf::Vector2u room);
+
+// How the field's pixels lie on the window's under fittedFieldView(windowSize): the texts the
+// window shows are rasterized on it.
+PixelGrid pixelGridFor(sf::Vector2u windowSize);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assets/Outline.hpp"
+#include "world/Course.hpp"
 #include "world/Nutrient.hpp"
 
 #include <SFML/Graphics/Rect.hpp>
@@ -35,6 +36,9 @@ class Cell {
     // Move order to the field pixel (x, y): the picture's centre heads there at about 0.6 px per
     // ms. Leaves selected and moving alone; an order to where the cell already is sets no speed.
     void setTarget(int x, int y);
+
+    // The way it travels, as its last order set it.
+    Course course() const;
 
     // One frame: digests what the cell carries (placing it along the cell's diagonal), ages,
     // steps towards the target (with the contact test) or arrives.

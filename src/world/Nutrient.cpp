@@ -1,6 +1,7 @@
 #include "world/Nutrient.hpp"
 
 #include "assets/GameAssets.hpp"
+#include "assets/HitTests.hpp"
 #include "world/Cell.hpp"
 
 #include <algorithm>
@@ -44,6 +45,20 @@ void Nutrient::releaseAll() {
         cell->attached = false;
     }
     attachedCells.clear();
+}
+
+sf::FloatRect Nutrient::area() const {
+    return areaAt(position, size);
+}
+
+bool Nutrient::touches(const sf::FloatRect& body) const {
+    return rectsOverlap(area(), body);
+}
+
+double atpWorthOf(NutrientKind kind) {
+    // A glucose pays once, or breaks into small ones that each pay once.
+    const Nutrient made = *makeNutrient(kind, {}, {});
+    return made.mode == Nutrient::Absorb ? glucoseAtp * made.yield : 0.0;
 }
 
 Glucose1::Glucose1(sf::Vector2f position, sf::Vector2i size)

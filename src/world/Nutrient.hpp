@@ -1,5 +1,6 @@
 #pragma once
 
+#include <SFML/Graphics/Rect.hpp>
 #include <SFML/System/Vector2.hpp>
 
 #include <array>
@@ -36,6 +37,11 @@ class Nutrient {
     // and the cells may hold on to another one.
     void releaseAll();
 
+    // The area its picture covers.
+    sf::FloatRect area() const;
+    // The contact test of a travelling cell whose picture covers body: strict overlap.
+    bool touches(const sf::FloatRect& body) const;
+
     NutrientKind kind;
     sf::Vector2f position;            // its picture's top-left corner
     sf::Vector2i size;                // its picture's
@@ -64,6 +70,13 @@ struct Glucose3 : Nutrient {
 struct Lipid1 : Nutrient {
     Lipid1(sf::Vector2f position, sf::Vector2i size);
 };
+
+// What a small glucose pays once digested; the larger ones break into that many small ones.
+constexpr double glucoseAtp = 30.0;
+
+// The ATP a swallowed nutrient of the kind pays once it and all it breaks into are digested: 30,
+// 90 and 210 for the three glucose; nothing for a lipid, which no cell swallows.
+double atpWorthOf(NutrientKind kind);
 
 // The registry key of the kind's image.
 const char* textureKeyOf(NutrientKind kind);
