@@ -252,7 +252,7 @@ void Game::drawFrame() {
         window.display();
         return;
     }
-    drawWorld(*world, *looks);
+    drawWorld(*world, *looks, feedback.clockMs);
     drawFieldFeedback(feedback, *looks);
     // The messages stand at the pointer: the player's, or the recorded one's.
     const sf::Vector2i pointer = messages.empty() ? sf::Vector2i()
@@ -363,7 +363,7 @@ void Game::handlePress(const sf::Event::MouseButtonEvent& press) {
     const std::optional<CornerButton> button = cornerButtonAt(pointer);
     const bool onOffer = overlay == Overlay::Guide && guidePage + 1 == guidePageCount &&
                          wonGameOffered && guideWonGameOffer.contains(sf::Vector2f(pointer));
-    const Landing landing = button   ? Landing::CornerButton
+    const Landing landing = button    ? Landing::CornerButton
                             : onOffer ? Landing::WonGameOffer
                                       : Landing::Field;
     PressRoute route = routePress(press.button, landing, overlay, world->lost);

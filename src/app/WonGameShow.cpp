@@ -50,7 +50,7 @@ void WonGameShow::draw(Looks& looks) {
     if (!world) {
         return;
     }
-    drawWorld(*world, looks);
+    drawWorld(*world, looks, feedback.clockMs);
     drawFieldFeedback(feedback, looks);
     drawHud(*world, messages, feedback, looks, {});
     drawShowBanner(looks, ended);

@@ -25,6 +25,7 @@ constexpr const char* cell4 = "cell4";
 constexpr const char* cell5 = "cell5";
 constexpr const char* cell6 = "cell6";
 constexpr const char* cellSelected = "cellSel";
+constexpr const char* cellShortLived = "cellShort";
 constexpr const char* soundAll = "soundAll";
 constexpr const char* soundEffects = "soundEffects";
 constexpr const char* soundOff = "soundOff";
@@ -45,7 +46,7 @@ struct TextureFile {
 };
 
 // Every image the game draws, in the order the set-up loads them.
-constexpr std::array<TextureFile, 28> textureFiles{{
+constexpr std::array<TextureFile, 29> textureFiles{{
     {key::menu, "img/menu.png"},
     {key::menuDivide, "img/menuM.png"},
     {key::menuRemove, "img/menuA.png"},
@@ -65,6 +66,7 @@ constexpr std::array<TextureFile, 28> textureFiles{{
     {key::cell5, "img/cell5.png"},
     {key::cell6, "img/cell6.png"},
     {key::cellSelected, "img/cellSel.png"},
+    {key::cellShortLived, "img/cellShort.png"},
     {key::soundAll, "img/soundAll.png"},
     {key::soundEffects, "img/soundEffects.png"},
     {key::soundOff, "img/soundOff.png"},

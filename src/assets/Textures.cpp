@@ -9,13 +9,13 @@ const sf::Texture& textureOf(const ResourceManager& registry, const char* key) {
 }
 
 std::unique_ptr<TextureAtlas> packWorldAtlas(const ResourceManager& registry,
-                                             const std::vector<const sf::Texture*>& glyphSheets) {
+                                             const std::vector<const sf::Texture*>& screensOwn) {
     std::vector<const sf::Texture*> images;
     for (const TextureFile& file : textureFiles) {
         if (const sf::Texture* texture = registry.getTexture(file.key)) {
             images.push_back(texture);
         }
     }
-    images.insert(images.end(), glyphSheets.begin(), glyphSheets.end());
+    images.insert(images.end(), screensOwn.begin(), screensOwn.end());
     return TextureAtlas::pack(images, atlasMaxImageSide);
 }

@@ -54,6 +54,11 @@ void DrawBatch::useAtlas(const TextureAtlas* atlas) {
     currentAtlas = atlas;
 }
 
+void DrawBatch::drawObjectByObject(bool on) {
+    flush();
+    oneByOne = on;
+}
+
 void DrawBatch::draw(const sf::Sprite& sprite, const sf::BlendMode& blend) {
     const sf::Texture* texture = sprite.getTexture();
     const sf::IntRect rect = sprite.getTextureRect();
@@ -75,7 +80,7 @@ void DrawBatch::draw(const sf::Sprite& sprite, const sf::BlendMode& blend) {
     const float bottom = top + static_cast<float>(rect.height);
     sf::Vector2f texCoords[4] = {{left, top}, {left, bottom}, {right, top}, {right, bottom}};
 
-    const TextureAtlas::Region* region = currentAtlas ? currentAtlas->regionOf(texture) : nullptr;
+    const TextureAtlas::Region* region = regionOf(texture);
     if (region && inside(rect, region->size) && onlyMoves(transform) &&
         atlasShowsAsItself(*region, corners[0])) {
         for (sf::Vector2f& texCoord : texCoords) {
@@ -85,6 +90,7 @@ void DrawBatch::draw(const sf::Sprite& sprite, const sf::BlendMode& blend) {
     }
     runOn(texture, blend);
     appendQuad(corners, texCoords, sprite.getColor());
+    flushOneByOne();
 }
 
 void DrawBatch::fill(const sf::FloatRect& area, const sf::Color& colour) {
@@ -99,10 +105,12 @@ void DrawBatch::fill(const sf::FloatRect& area, const sf::Color& colour) {
     };
     // Every corner samples the atlas's white block, so the vertex colour comes through as it is;
     // without an atlas the quad is untextured, which shows the same.
-    const sf::Vector2f white = currentAtlas ? currentAtlas->whiteTexel() : sf::Vector2f();
+    const TextureAtlas* atlas = oneByOne ? nullptr : currentAtlas;
+    const sf::Vector2f white = atlas ? atlas->whiteTexel() : sf::Vector2f();
     const sf::Vector2f texCoords[4] = {white, white, white, white};
-    runOn(currentAtlas ? &currentAtlas->texture() : nullptr, sf::BlendAlpha);
+    runOn(atlas ? &atlas->texture() : nullptr, sf::BlendAlpha);
     appendQuad(corners, texCoords, colour);
+    flushOneByOne();
 }
 
 void DrawBatch::draw(const sf::Drawable& drawable) {
@@ -127,7 +135,7 @@ void DrawBatch::draw(const sf::Text& text) {
 void DrawBatch::drawOnPixels(const sf::Vertex* vertices, std::size_t count,
                              const sf::Texture& texture, sf::Vector2f fieldCorner) {
     const sf::Vector2f corner = pixels.wholePixelOf(fieldCorner);
-    const TextureAtlas::Region* region = currentAtlas ? currentAtlas->regionOf(&texture) : nullptr;
+    const TextureAtlas::Region* region = regionOf(&texture);
     const bool whole = std::all_of(vertices, vertices + count, [](const sf::Vertex& vertex) {
         return wholePoint(vertex.position) && wholePoint(vertex.texCoords);
     });
@@ -139,6 +147,7 @@ void DrawBatch::drawOnPixels(const sf::Vertex* vertices, std::size_t count,
             run.emplace_back(pixels.toField(corner + vertices[i].position), vertices[i].color,
                              vertices[i].texCoords + region->corner);
         }
+        flushOneByOne();
         return;
     }
     flush();
@@ -155,10 +164,10 @@ void DrawBatch::drawOnPixels(const sf::Vertex* vertices, std::size_t count,
 
 void DrawBatch::draw(const sf::Vertex* vertices, std::size_t count, sf::PrimitiveType type,
                      const sf::RenderStates& states) {
-    const TextureAtlas::Region* region = currentAtlas && type == sf::Triangles && !states.shader &&
-                                                 states.blendMode == sf::BlendAlpha
-                                             ? currentAtlas->regionOf(states.texture)
-                                             : nullptr;
+    const TextureAtlas::Region* region =
+        type == sf::Triangles && !states.shader && states.blendMode == sf::BlendAlpha
+            ? regionOf(states.texture)
+            : nullptr;
     if (region) {
         runOn(&currentAtlas->texture(), sf::BlendAlpha);
         const std::size_t before = run.size();
@@ -173,6 +182,7 @@ void DrawBatch::draw(const sf::Vertex* vertices, std::size_t count, sf::Primitiv
             run.emplace_back(corner, vertices[i].color, vertices[i].texCoords + region->corner);
         }
         if (run.size() - before == count) {
+            flushOneByOne();
             return;
         }
         run.resize(before);
@@ -191,6 +201,16 @@ void DrawBatch::flush() {
         run.clear();
     }
     runTexture = nullptr;
+}
+
+const TextureAtlas::Region* DrawBatch::regionOf(const sf::Texture* texture) const {
+    return currentAtlas && !oneByOne ? currentAtlas->regionOf(texture) : nullptr;
+}
+
+void DrawBatch::flushOneByOne() {
+    if (oneByOne) {
+        flush();
+    }
 }
 
 void DrawBatch::runOn(const sf::Texture* texture, const sf::BlendMode& blend) {

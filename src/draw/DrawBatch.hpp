@@ -71,10 +71,18 @@ class DrawBatch {
     // Sends the pending run to the target. Call before the target is displayed.
     void flush();
 
+    // With on, every draw goes to the target at once and from its own texture, as drawing each
+    // object on its own with plain SFML would: what batching must never change, to compare with.
+    void drawObjectByObject(bool on);
+
     // Draw calls made on the target since construction.
     std::size_t drawCalls() const { return calls; }
 
   private:
+    // The texture's place in the atlas, unless there is none to draw from.
+    const TextureAtlas::Region* regionOf(const sf::Texture* texture) const;
+    // Drawing object by object, sends what was just added.
+    void flushOneByOne();
     // Starts a new run unless the texture and the blend mode are those of the pending one.
     void runOn(const sf::Texture* texture, const sf::BlendMode& blend);
     void appendQuad(const sf::Vector2f (&corners)[4], const sf::Vector2f (&texCoords)[4],
@@ -88,4 +96,5 @@ class DrawBatch {
     std::vector<sf::Vertex> run;    // triangles; its storage is kept from frame to frame
     std::vector<sf::Vertex> placed; // triangles drawn on their own; storage kept likewise
     std::size_t calls = 0;
+    bool oneByOne = false;
 };

@@ -7,9 +7,11 @@ namespace {
 
 // One glyph as sf::Text lays it: its bounds and its rectangle on the page, both widened by a
 // pixel so that the smooth page's filtering has room at the edges.
+constexpr float glyphPaddingPx = 1.0f;
+
 void appendGlyph(std::vector<sf::Vertex>& vertices, const sf::Vector2f& pen, const sf::Glyph& glyph,
                  const sf::Color& colour) {
-    constexpr float padding = 1.0f;
+    constexpr float padding = glyphPaddingPx;
     const float left = glyph.bounds.left - padding;
     const float top = glyph.bounds.top - padding;
     const float right = glyph.bounds.left + glyph.bounds.width + padding;
@@ -76,7 +78,7 @@ NumberLabels::NumberLabels(const sf::Font& font, unsigned fieldSize, const sf::C
 void NumberLabels::reload(const PixelGrid& grid) {
     layouts.clear();
     characterSize = grid.characterSize(fieldSize);
-    widthScale = grid.scale.x;
+    scale = grid.scale;
     // Every glyph a number can need, and the blank whose width sf::Text asks for, on the page
     // before it is copied: the layouts point into the copy.
     for (const char character : std::string("0123456789 ")) {
@@ -136,7 +138,24 @@ float NumberLabels::width(long long number) {
     for (const sf::Vertex& vertex : layoutOf(number)) {
         right = std::max(right, vertex.position.x);
     }
-    return right / widthScale;
+    return right / scale.x;
+}
+
+sf::FloatRect NumberLabels::inkOf(long long number) {
+    const std::vector<sf::Vertex>& layout = layoutOf(number);
+    if (layout.empty()) {
+        return {};
+    }
+    sf::Vector2f low = layout.front().position, high = low;
+    for (const sf::Vertex& vertex : layout) {
+        low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
+        high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
+    }
+    // Each glyph's quad reaches a pixel beyond its ink, for the smooth page's filtering.
+    low += sf::Vector2f(glyphPaddingPx, glyphPaddingPx);
+    high -= sf::Vector2f(glyphPaddingPx, glyphPaddingPx);
+    return {low.x / scale.x, low.y / scale.y, (high.x - low.x) / scale.x,
+            (high.y - low.y) / scale.y};
 }
 
 void NumberLabels::drawTriangles(DrawBatch& batch, const std::vector<sf::Vertex>& triangles,

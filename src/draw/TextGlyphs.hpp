@@ -4,6 +4,7 @@
 #include "draw/PixelGrid.hpp"
 
 #include <SFML/Graphics/Font.hpp>
+#include <SFML/Graphics/Rect.hpp>
 #include <SFML/Graphics/Vertex.hpp>
 #include <SFML/System/String.hpp>
 
@@ -59,6 +60,9 @@ class NumberLabels {
     // last glyph's right.
     float width(long long number);
 
+    // The box its glyphs cover, in the field's pixels, from the position.
+    sf::FloatRect inkOf(long long number);
+
   private:
     static constexpr std::size_t keptLayouts = 1024; // far more numbers than cells ever show
 
@@ -68,8 +72,8 @@ class NumberLabels {
 
     const sf::Font& font;
     unsigned fieldSize;
-    unsigned characterSize; // in the window's pixels
-    float widthScale = 1.f; // the window's pixels in one of the field's, across
+    unsigned characterSize;       // in the window's pixels
+    sf::Vector2f scale{1.f, 1.f}; // the window's pixels in one of the field's
     sf::Color colour;
     NumberSigns signs;
     sf::Texture glyphs;

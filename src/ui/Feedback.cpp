@@ -50,6 +50,9 @@ bool Feedback::step(const Notes& notes, const Shapes& shapes, double atp, bool l
     keepNewest(spends, mostFigures);
     keepNewest(grains, mostGrains);
     keepNewest(bursts, mostBursts);
+    if (lost && !atpAtLoss) {
+        atpAtLoss = atp;
+    }
     return warning.watch(atp, lost);
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // An amount of ATP that floats up and fades: earned, over the cell that earned it, or earned or
@@ -67,8 +68,13 @@ class Feedback {
     std::vector<FloatingFigure> spends; // by the counter
     std::vector<SinkingGrain> grains;
     std::vector<Burst> bursts;
+    // What the ATP counter shows: the world's ATP, or once the play-through is lost, the ATP of
+    // the step that lost it, which stands as the score does.
+    double counterAtp(double atp) const { return atpAtLoss.value_or(atp); }
+
     AtpWarning warning;
     double clockMs = 0.0; // the time the world has stepped, which the counter pulses by
+    std::optional<double> atpAtLoss;
 
   private:
     void age(double frameTime);

@@ -2,7 +2,11 @@
 
 #include "assets/GameAssets.hpp"
 #include "assets/Textures.hpp"
+#include "ui/LifeWarning.hpp"
 #include "ui/Looks.hpp"
+#include "ui/MenuPicture.hpp"
+#include "ui/Way.hpp"
+#include "ui/WorldPicture.hpp"
 #include "world/FieldSize.hpp"
 
 #include <array>
@@ -46,6 +50,12 @@ class Page {
         items.emplace_back(
             GuideLifeLabel{life, corner + sf::Vector2f(static_cast<float>(size.x / 2),
                                                        static_cast<float>(size.y / 2))});
+    }
+
+    // A glucose of the kind at corner, ringed as a way that sweeps it rings it.
+    void sweptGlucose(NutrientKind kind, const char* key, sf::Vector2f corner) {
+        image(key, corner);
+        items.emplace_back(GuideRing{kind, corner});
     }
 
     void fill(const sf::FloatRect& area, const sf::Color& colour) {
@@ -138,13 +148,13 @@ void drawMoving(Page& page) {
     const sf::Vector2f pointer(860.f, 326.f);
     page.path(cell + sf::Vector2f(34.f, 36.f), pointer);
     page.image(key::cellSelected, cell);
-    page.image(key::glucose1, {482.f, 318.f});
-    page.image(key::glucose2, {608.f, 314.f});
-    page.image(key::glucose3, {734.f, 310.f});
+    page.sweptGlucose(NutrientKind::Glucose1, key::glucose1, {482.f, 318.f});
+    page.sweptGlucose(NutrientKind::Glucose2, key::glucose2, {608.f, 314.f});
+    page.sweptGlucose(NutrientKind::Glucose3, key::glucose3, {734.f, 310.f});
     page.pointer(pointer);
-    // A fifth of the way from the cell's corner to the pointer, as the game prices it.
-    page.text("cost 114", guideCaptionPx, sf::Color::White, pointer + sf::Vector2f(24.f, 0.f),
-              Page::Align::Left);
+    // A fifth of the way from the cell's corner to the pointer, as the game prices it, and what
+    // the three glucose on the way pay.
+    page.items.emplace_back(GuideWayLabel{114.0, 330.0, sf::Vector2i(pointer)});
     page.caption("1. click a cell", {324.f, 380.f});
     page.caption("2. click where it goes", {862.f, 370.f});
 }
@@ -183,12 +193,12 @@ void drawTheColony(Page& page) {
     page.arrow({364.f, 287.f}, 56.f);
     page.image(key::cell4, {450.f, 250.f});
     page.arrow({540.f, 287.f}, 56.f);
-    page.cell({620.f, 230.f}, 10);
-    page.cell({664.f, 276.f}, 10);
+    page.cell({620.f, 230.f}, 10, key::cellShortLived);
+    page.cell({664.f, 276.f}, 10, key::cellShortLived);
     page.caption("two cells of 10 s", {700.f, 362.f});
     page.cell({870.f, 250.f}, 71);
     page.pointer({888.f, 296.f});
-    page.image(key::menu, {926.f, 252.f});
+    page.items.emplace_back(GuideMenu{{926, 252}});
     page.caption("right click a cell", {960.f, 350.f});
 }
 
@@ -242,7 +252,15 @@ void drawGuide(Looks& looks, int page, bool offerWonGame) {
         } else if (const auto* fill = std::get_if<GuideFill>(&item)) {
             canvas.fill(fill->area, fill->colour);
         } else if (const auto* label = std::get_if<GuideLifeLabel>(&item)) {
-            looks.lifeLabels.draw(canvas, label->number, label->position);
+            drawCellNumber(looks, label->number, label->middle,
+                           lifeNumberColour(lifeWarningOf(static_cast<double>(label->number))));
+        } else if (const auto* ring = std::get_if<GuideRing>(&item)) {
+            drawRing(looks, ring->kind, ring->corner);
+        } else if (const auto* way = std::get_if<GuideWayLabel>(&item)) {
+            drawWayLabelBacking(looks, way->price, way->gain, way->point);
+            drawWayLabel(looks, way->price, way->gain, way->point);
+        } else if (const auto* menu = std::get_if<GuideMenu>(&item)) {
+            drawMenuEntries(looks, menu->corner, 0);
         } else if (const auto* text = std::get_if<sf::Text>(&item)) {
             canvas.draw(*text);
         } else if (const auto* shape = std::get_if<sf::ConvexShape>(&item)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assets/ResourceManager.hpp"
+#include "world/Nutrient.hpp"
 
 #include <SFML/Graphics/ConvexShape.hpp>
 #include <SFML/Graphics/Font.hpp>
@@ -43,8 +44,9 @@ inline constexpr std::array<GuidePageWords, guidePageCount> guidePages{{
     {"The colony",
      {"Each cell costs 1 ATP a second. Its number is its life left, in seconds.",
       "At 0 it splits into two cells that live only 10 s.",
-      "Right click a cell to divide it for 10 ATP into two cells of 50\u201399 s, or to remove it.",
-      nullptr}},
+      "Under 10 s its number turns amber, then red under 5 s; its 10 s cells are red-pink.",
+      "Right click a cell to divide it for 10 ATP into two cells of 50\u201399 s, or to remove "
+      "it."}},
 }};
 
 // Where a page's lines stand: each centred on the field's middle, in white, the first at this
@@ -79,10 +81,26 @@ struct GuideFill {
 // The number a cell shows on itself, drawn as the game draws it there.
 struct GuideLifeLabel {
     long long number;
-    sf::Vector2f position;
+    sf::Vector2f middle; // the cell's
 };
 
-using GuideItem = std::variant<sf::Sprite, sf::Text, GuideFill, GuideLifeLabel, sf::ConvexShape>;
+// The game's own marks, drawn as the game draws them: the ring around a glucose a way sweeps, the
+// price and gain of a move beside its point, and the cell's menu with its words.
+struct GuideRing {
+    NutrientKind kind;
+    sf::Vector2f corner; // the glucose's
+};
+struct GuideWayLabel {
+    double price;
+    double gain;
+    sf::Vector2i point;
+};
+struct GuideMenu {
+    sf::Vector2i corner;
+};
+
+using GuideItem = std::variant<sf::Sprite, sf::Text, GuideFill, GuideLifeLabel, sf::ConvexShape,
+                               GuideRing, GuideWayLabel, GuideMenu>;
 
 // Everything page (0 for the first) shows on the panel, in the order it is drawn: its picture
 // from the registry's images, its title, heading, lines, captions, where it stands ("2 / 4"), and

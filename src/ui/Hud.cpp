@@ -1,68 +1,44 @@
 #include "ui/Hud.hpp"
 
-#include "assets/GameAssets.hpp"
 #include "ui/Feedback.hpp"
 #include "ui/FeedbackPicture.hpp"
 #include "ui/Looks.hpp"
+#include "ui/MenuPicture.hpp"
 #include "ui/Messages.hpp"
+#include "ui/Way.hpp"
 #include "world/Colony.hpp"
 #include "world/FieldSize.hpp"
 #include "world/World.hpp"
-
-#include <SFML/Graphics/Sprite.hpp>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-constexpr int priceBesidePointerPx = 15;
-constexpr float besideMenuPx = 8.f;
 constexpr float besideScorePx = 18.f;
-const sf::Color captionBacking(0, 0, 0, 150);
-
-bool anyCellSelected(const World& world) {
-    return std::any_of(world.cells.begin(), world.cells.end(),
-                       [](const std::unique_ptr<Cell>& cell) { return cell->selected; });
-}
-
-const char* menuImage(int lit) {
-    switch (lit) {
-    case CellMenu::divide:
-        return key::menuDivide;
-    case CellMenu::remove:
-        return key::menuRemove;
-    default:
-        return key::menu;
-    }
-}
+constexpr float besideCounterPx = 14.f;
 
 void drawMenu(const World& world, Looks& looks) {
     const CellMenu& menu = world.menu;
-    sf::Sprite sprite(looks.image(menuImage(menu.lit)));
-    sprite.setPosition(sf::Vector2f(menu.corner()));
-    looks.canvas.draw(sprite);
+    drawMenuEntries(looks, menu.corner(), menu.lit);
+    // The menu covers its cell's number: the caption gives the life, while the cell is there.
+    const std::optional<double> life =
+        menu.target ? std::optional<double>(menu.target->life) : std::nullopt;
+    drawMenuCaption(looks, menu.corner(), menuCaption(life, colonySize(world) < colonyCap));
+}
 
-    // What dividing gives, beside its entry: right of the menu, or left of it where the field
-    // ends too soon.
-    sf::Text& caption = looks.hud.divides;
-    const std::string utf8 = divideCaption(colonySize(world) < colonyCap);
+// The colony's upkeep, beside the counter: what every second costs while it stands.
+void drawDrain(const World& world, Looks& looks) {
+    sf::Text& drain = looks.hud.drain;
+    const std::string utf8 = drainLabel(world.cells.size());
     const sf::String words = sf::String::fromUtf8(utf8.begin(), utf8.end());
-    if (caption.getString() != words) {
-        caption.setString(words);
+    if (drain.getString() != words) {
+        drain.setString(words);
     }
-    const sf::FloatRect bounds = caption.getLocalBounds();
-    const float width = std::ceil(bounds.left + bounds.width);
-    const float height = static_cast<float>(caption.getCharacterSize());
-    const sf::IntRect entry = menu.divideArea();
-    float left = static_cast<float>(entry.left + entry.width) + besideMenuPx;
-    if (left + width > static_cast<float>(fieldWidth)) {
-        left = static_cast<float>(entry.left) - besideMenuPx - width;
-    }
-    const float top = std::round(static_cast<float>(entry.top) +
-                                 (static_cast<float>(entry.height) - height) / 2.f - 2.f);
-    looks.canvas.fill({left - 4.f, top, width + 8.f, height + 6.f}, captionBacking);
-    caption.setPosition(left, top);
-    looks.canvas.draw(caption);
+    const sf::FloatRect counter = looks.hud.atp.getLocalBounds();
+    drain.setPosition(
+        std::round(looks.hud.atp.getPosition().x + counter.left + counter.width + besideCounterPx),
+        looks.hud.atp.getPosition().y);
+    looks.canvas.draw(drain);
 }
 
 // Away from normal, the speed in words, left of the score.
@@ -79,34 +55,25 @@ void drawSpeed(GameSpeed speed, Looks& looks) {
     looks.canvas.draw(words);
 }
 
-// The price as it was last worked out, beside where the pointer then stood; before any, an empty
-// text.
-void drawPrice(const World& world, Looks& looks) {
-    sf::Text& cost = looks.hud.cost;
-    if (world.priceTag) {
-        const std::string label = costLabel(world.priceTag->price);
-        if (cost.getString() != label) {
-            cost.setString(label);
-        }
-        cost.setPosition(static_cast<float>(world.priceTag->point.x + priceBesidePointerPx),
-                         static_cast<float>(world.priceTag->point.y));
-    }
-    looks.canvas.draw(cost);
-}
 } // namespace
 
 void drawHud(const World& world, Messages& messages, const Feedback& feedback, Looks& looks,
              sf::Vector2i pointer) {
+    // After a loss the counter stands at the losing frame's ATP, as the score does.
+    const double atpShown = feedback.counterAtp(world.atp);
     sf::Text& atp = looks.hud.atp;
-    atp.setString(atpLabel(world.atp));
-    atp.setFillColor(atpColour(atpLevelOf(world.atp), feedback.clockMs));
+    atp.setString(atpLabel(atpShown));
+    atp.setFillColor(atpColour(atpLevelOf(atpShown), feedback.clockMs));
     looks.canvas.draw(atp);
+    if (!world.lost && !world.cells.empty()) {
+        drawDrain(world, looks);
+    }
     drawCounterFeedback(feedback, looks);
     if (world.menu.open) {
         drawMenu(world, looks);
     }
-    if (anyCellSelected(world)) {
-        drawPrice(world, looks);
+    if (const std::optional<Way> way = wayOf(world)) {
+        drawWayLabel(looks, way->price, way->gain, way->to);
     }
     messages.draw(looks.canvas, pointer);
     looks.hud.score.setString(scoreLabel(world.score));

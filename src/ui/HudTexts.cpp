@@ -1,10 +1,11 @@
 #include "ui/HudTexts.hpp"
 
-#include "world/Colony.hpp"
+#include "ui/MenuPicture.hpp"
 #include "world/FieldSize.hpp"
 #include "world/WholeNumber.hpp"
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 constexpr float fieldMiddleX = static_cast<float>(fieldWidth) / 2.f;
@@ -27,9 +28,18 @@ HudTexts makeHudTexts(const sf::Font& font) {
     HudTexts hud;
     hud.atp = makeText(font, 20);
     hud.atp.setPosition(10.f, 730.f);
-    hud.cost = makeText(font, 10);
+    hud.drain = makeText(font, 20);
+    hud.drain.setFillColor(sf::Color(255, 130, 110)); // the spent figures' red
+    hud.cost = makeText(font, costLabelSize);
+    hud.cost.setStyle(sf::Text::Bold); // read at a glance, over anything
     hud.divides = makeText(font, 16);
     hud.divides.setFillColor(sf::Color(225, 240, 240));
+    hud.divideWords = makeText(font, menuWordsPx);
+    hud.divideWords.setString(
+        sf::String::fromUtf8(divideWords, divideWords + std::strlen(divideWords)));
+    hud.removeWords = makeText(font, menuWordsPx);
+    hud.removeWords.setString(
+        sf::String::fromUtf8(removeWords, removeWords + std::strlen(removeWords)));
     hud.message = makeText(font, 15);
     hud.message.setString(notEnoughAtpMessage);
     hud.score = makeText(font, 20);
@@ -68,10 +78,8 @@ std::string scoreLabel(int score) {
     return "Score: " + std::to_string(score);
 }
 
-std::string divideCaption(bool twoDaughters) {
-    return std::string(twoDaughters ? "two cells of " : "one cell of ") +
-           std::to_string(shortestLifeSeconds) + "\u2013" + std::to_string(longestLifeSeconds) +
-           " s";
+std::string drainLabel(std::size_t cells) {
+    return "\u2212" + std::to_string(cells) + "/s";
 }
 
 std::string lifeLabel(double life) {

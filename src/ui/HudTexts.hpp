@@ -12,9 +12,12 @@
 // veil's two lines, and the score and the best score's two lines on the end screens.
 struct HudTexts {
     sf::Text atp;
-    sf::Text speed; // beside the score, away from normal speed
-    sf::Text cost;
-    sf::Text divides;
+    sf::Text drain;   // the colony's upkeep, beside the counter
+    sf::Text speed;   // beside the score, away from normal speed
+    sf::Text cost;    // the price of a move and what its way brings, beside the pointer
+    sf::Text divides; // the caption beside the menu
+    sf::Text divideWords;
+    sf::Text removeWords;
     sf::Text message;
     sf::Text score;
     sf::Text paused;
@@ -50,9 +53,12 @@ std::string speedLabel(GameSpeed speed);
 // The end screens' line: "Played at ½ speed".
 std::string playedAtLabel(GameSpeed speed);
 
-// What dividing a cell from the menu gives, in UTF-8: "two cells of 50\u201399 s", or "one cell
-// of 50\u201399 s" when the colony is at its cap and only the parent's place is free.
-std::string divideCaption(bool twoDaughters);
+// The colony's upkeep, in UTF-8: "\u221223/s" for 23 cells, at 1 ATP a second each.
+std::string drainLabel(std::size_t cells);
+
+// Character size of the price beside the pointer, in the field's pixels: it must read at a glance
+// on the smallest window.
+constexpr unsigned costLabelSize = 18;
 
 constexpr unsigned lifeLabelSize = 12; // character size of the number on each cell
 

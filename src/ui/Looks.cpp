@@ -2,6 +2,7 @@
 
 #include "assets/AssetFile.hpp"
 #include "assets/GameAssets.hpp"
+#include "ui/Marks.hpp"
 
 bool Looks::load(std::ostream& errors) {
     for (const TextureFile& file : textureFiles) {
@@ -19,6 +20,11 @@ bool Looks::load(std::ostream& errors) {
         font.loadFromFile(fontFile); // without it the texts show nothing and the game goes on
     }
     hud = makeHudTexts(font);
+    cellHalo.loadFromImage(haloAround(image(key::cell1).copyToImage()));
+    const std::array<const char*, 3> glucose{key::glucose1, key::glucose2, key::glucose3};
+    for (std::size_t i = 0; i < glucose.size(); ++i) {
+        glucoseRings[i].loadFromImage(ringAround(image(glucose[i]).getSize()));
+    }
     packAtlas();
     return true;
 }
@@ -36,6 +42,7 @@ void Looks::packAtlas() {
     lifeLabels.reload(grid);
     figureLabels.reload(grid);
     canvas.useAtlas(nullptr); // nothing pending may point into the atlas that goes
-    atlas = packWorldAtlas(registry, {&lifeLabels.sheet(), &figureLabels.sheet()});
+    atlas = packWorldAtlas(registry, {&lifeLabels.sheet(), &figureLabels.sheet(), &cellHalo,
+                                      &glucoseRings[0], &glucoseRings[1], &glucoseRings[2]});
     canvas.useAtlas(atlas.get());
 }

@@ -11,6 +11,7 @@
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
 
+#include <array>
 #include <memory>
 #include <ostream>
 
@@ -41,7 +42,11 @@ class Looks {
     NumberLabels lifeLabels{font, lifeLabelSize, sf::Color::White};
     // The ATP earned and spent, "+30" and "\u221237", in white for every colour they are drawn in.
     NumberLabels figureLabels{font, figureSizePx, sf::Color::White, {U'\u2212', U'+'}};
-    // The registry's small images and the numbers' glyphs in one texture.
+    // The halo around a cell whose life runs out, and the rings around each size of glucose a
+    // move would sweep: made from the registry's images.
+    sf::Texture cellHalo;
+    std::array<sf::Texture, 3> glucoseRings;
+    // The registry's small images, the marks and the numbers' glyphs in one texture.
     std::unique_ptr<TextureAtlas> atlas;
     HudTexts hud;
     DrawBatch canvas; // last: it goes first, before the atlas it draws from

@@ -54,11 +54,14 @@ class Cell {
     sf::Vector2f velocity;                           // px per ms
     sf::Vector2f target;                             // the top-left corner it travels to
     std::vector<std::unique_ptr<Nutrient>> absorbed; // carried and digested, in order of arrival
-    bool headingRight = false;      // at the last order the target lay strictly to the right
-    bool headingDown = false;       // at the last order the target lay strictly below
-    bool moving = false;            // has stepped since it last arrived
-    bool dividing = false;          // to be replaced by a division this frame
-    bool expired = false;           // its life ran out
+    bool headingRight = false; // at the last order the target lay strictly to the right
+    bool headingDown = false;  // at the last order the target lay strictly below
+    bool moving = false;       // has stepped since it last arrived
+    bool dividing = false;     // to be replaced by a division this frame
+    bool expired = false;      // its life ran out
+    // Born of a cell whose life ran out, with 10 s to live: what the screen shows of a line that
+    // runs away. Nothing of the rules reads it.
+    bool bornOfExpiry = false;
     double life;                    // seconds
     bool attached = false;          // true exactly when attachedTo is set
     bool touchingBoss = false;      // counted in Boss::touchingCells

@@ -30,9 +30,11 @@ void completeDivision(World& world, const Animation& division) {
     const double life = division.cellExpired ? expiredDaughterLifeSeconds : drawn;
     if (division.daughters >= 1) {
         addCell(world, division.position, life);
+        world.cells.back()->bornOfExpiry = division.cellExpired;
     }
     if (division.daughters >= 2) {
         addCell(world, secondDaughterCorner(division.position, world.shapes.cell), life);
+        world.cells.back()->bornOfExpiry = division.cellExpired;
     }
 }
 } // namespace

@@ -368,7 +368,8 @@ TEST_F(TextLayout, ALabelShowsWhatItsTextShows) {
                  {0, {1300.5f, 120.5f}},
                  {99, {700.93f, 3.07f}},
                  {49, {701.5f, 50.0f}}};
-    // From the font's own page before any reload, from the sheet after: exactly the text.
+    // From the font's own page before any reload, from the sheet after: exactly the text, on the
+    // whole pixel nearest to where it was asked for.
     for (const bool reloaded : {false, true}) {
         if (reloaded) {
             labels.reload();
@@ -376,7 +377,7 @@ TEST_F(TextLayout, ALabelShowsWhatItsTextShows) {
         DrawBatch batch(canvas.target);
         for (const auto& c : cases) {
             sf::Text text(std::to_string(c.number), font, 12);
-            text.setPosition(c.position);
+            text.setPosition(std::round(c.position.x), std::round(c.position.y));
             const sf::Image alone = canvas.paint([&](sf::RenderTarget& t) { t.draw(text); });
             const sf::Image drawn =
                 canvas.paint([&](sf::RenderTarget&) { labels.draw(batch, c.number, c.position); });
@@ -385,7 +386,7 @@ TEST_F(TextLayout, ALabelShowsWhatItsTextShows) {
     }
 }
 
-TEST_F(TextLayout, LabelsOnWholePixelsGoOutWithTheAtlasAndTheRestOnTheirOwnAllExact) {
+TEST_F(TextLayout, LabelsAnywhereGoOutWithTheAtlasOnTheNearestWholePixelsAllExact) {
     NumberLabels labels(font, 12, sf::Color::White);
     labels.reload();
     const sf::Texture other = solid(sf::Color::Red);
@@ -404,7 +405,7 @@ TEST_F(TextLayout, LabelsOnWholePixelsGoOutWithTheAtlasAndTheRestOnTheirOwnAllEx
                          static_cast<float>(std::rand() % 1000) / 1000.0f};
         }
         sf::Text text(std::to_string(number), font, 12);
-        text.setPosition(position);
+        text.setPosition(std::round(position.x), std::round(position.y));
         const sf::Image alone = canvas.paint([&](sf::RenderTarget& t) { t.draw(text); });
         const sf::Image drawn = canvas.paint([&](sf::RenderTarget&) {
             labels.draw(batch, number, position);
@@ -424,7 +425,7 @@ TEST_F(TextLayout, LabelsOnWholePixelsGoOutWithTheAtlasAndTheRestOnTheirOwnAllEx
         return batch.drawCalls() - before;
     };
     EXPECT_EQ(callsFor({0.0f, 0.0f}), 1u);
-    EXPECT_EQ(callsFor({0.25f, 0.0f}), 100u); // each label breaks the run of sprites
+    EXPECT_EQ(callsFor({0.25f, 0.6f}), 1u);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // What a frame costs the renderer: a handful of draw calls for the whole field, however much it
-// holds, and one more per label only where a cell stands off whole pixels.
+// holds and wherever its cells stand, and one more for the label of a selected cell's way.
 #include "support/GameFixture.hpp"
 
 namespace {
@@ -19,8 +19,9 @@ class FrameDrawCallsTest : public LiveGame {
 };
 
 TEST_F(FrameDrawCallsTest, TheFieldCostsTheSameHoweverFullItIs) {
+    cellAt(10.f, 600.f, 60.0); // one cell, and the upkeep beside the counter
     const std::size_t bare = callsOfOneFrame();
-    EXPECT_LE(bare, 6u) << "field, world, three texts of the HUD, display";
+    EXPECT_LE(bare, 7u) << "field, world, four texts of the HUD, display";
     const NutrientKind kinds[] = {NutrientKind::Glucose1, NutrientKind::Glucose2,
                                   NutrientKind::Glucose3, NutrientKind::Lipid1};
     for (int i = 0; i < 400; ++i) {
@@ -34,13 +35,20 @@ TEST_F(FrameDrawCallsTest, TheFieldCostsTheSameHoweverFullItIs) {
     EXPECT_EQ(callsOfOneFrame(), bare);
 }
 
-TEST_F(FrameDrawCallsTest, ACellOffWholePixelsDrawsItsLabelOnItsOwn) {
+TEST_F(FrameDrawCallsTest, CellsOffWholePixelsCostNothingMoreAndAWayItsLabel) {
+    cellAt(10.f, 600.f, 60.0);
     const std::size_t bare = callsOfOneFrame();
     for (int i = 0; i < 10; ++i) {
-        cellAt(100.25f + static_cast<float>(90 * i), 300.75f, 60.0);
+        cellAt(100.25f + static_cast<float>(90 * i), 300.75f, 60.0 - i); // some of them warning
     }
-    // Each label is a call of its own; the cells after the first start new runs of the world.
-    EXPECT_EQ(callsOfOneFrame(), bare + 10 + 9);
+    EXPECT_EQ(callsOfOneFrame(), bare) << "their numbers stand on whole pixels of the window";
+    // A selected cell's way: its dots and rings go with the field, its label on its own.
+    for (int i = 0; i < 5; ++i) {
+        nutrientAt(NutrientKind::Glucose1, 400.f + 100.f * static_cast<float>(i), 150.f);
+    }
+    world().cells[1]->setSelected(true);
+    movePointer(1000, 160);
+    EXPECT_EQ(callsOfOneFrame(), bare + 1);
 }
 
 } // namespace

@@ -1,13 +1,9 @@
-// The frame's pixels are those of drawing every object on its own with plain SFML, in the frame's
-// order: however the game batches its drawing, nothing may change in what is drawn, where, or in
-// which order things cover one another.
+// The batching changes no pixel: a frame batched into runs from the atlas is the same frame drawn
+// object by object, each from its own texture with a draw call of its own, in the frame's order.
+// Nothing may change in what is drawn, where, or in which order things cover one another. (What
+// the frame draws is the other tests' to say.)
 #include "support/GameFixture.hpp"
 #include "ui/Feedback.hpp"
-#include "ui/FeedbackPicture.hpp"
-#include "ui/WorldPicture.hpp"
-
-#include <SFML/Graphics/RectangleShape.hpp>
-#include <SFML/Graphics/Text.hpp>
 
 #include <cmath>
 #include <cstdlib>
@@ -79,152 +75,6 @@ class FramePixelsTest : public LiveGame {
         world().atp = 15.5;
     }
 
-    // The last frame, drawn again object by object from the world as the frame left it. A frame
-    // of 0 ms moves, ages and advances nothing, so the world after it is the world it drew.
-    sf::Image referenceFrame() {
-        sf::RenderWindow& window = game.window;
-        const World& w = world();
-        Looks& looks = *game.looks;
-        const auto image = [&](const char* imageKey, sf::Vector2f corner) {
-            sf::Sprite sprite(looks.image(imageKey));
-            sprite.setPosition(corner);
-            window.draw(sprite);
-        };
-        window.clear(sf::Color::Black);
-        window.draw(sf::Sprite(looks.image(key::background)), sf::RenderStates(sf::BlendNone));
-        image(key::boss, Boss::corner);
-        image(key::lifeBoss, lifeBarCorner);
-        sf::RectangleShape bar({static_cast<float>(std::max(w.boss.life, 0)),
-                                static_cast<float>(looks.image(key::lifeBoss).getSize().y - 4)});
-        bar.setPosition(lifeBarCorner + sf::Vector2f(2, 2));
-        bar.setFillColor(sf::Color::Red);
-        window.draw(bar);
-        for (const auto& cell : w.cells) {
-            for (const auto& carried : cell->absorbed) {
-                if (carried->inSlot) {
-                    image(textureKeyOf(carried->kind), carried->position);
-                }
-            }
-            image(cell->selected ? key::cellSelected : key::cell1, cell->getPosition());
-            sf::Text label(lifeLabel(cell->life), looks.font, 12);
-            label.setFillColor(sf::Color::White);
-            label.setPosition(cell->getPosition() +
-                              sf::Vector2f(static_cast<float>(cell->size.x / 2),
-                                           static_cast<float>(cell->size.y / 2)));
-            window.draw(label);
-        }
-        for (const auto& nutrient : w.nutrients) {
-            image(textureKeyOf(nutrient->kind), nutrient->position);
-        }
-        for (const Animation& division : w.divisions) {
-            image(division.frames[static_cast<std::size_t>(division.shown)].image,
-                  division.position);
-        }
-        const Feedback& feedback = game.feedback;
-        for (const SinkingGrain& grain : feedback.grains) {
-            sf::Sprite sprite(looks.image(key::glucose1));
-            const sf::Vector2f corner = grainCorner(grain);
-            sprite.setPosition(std::round(corner.x), std::round(corner.y));
-            sprite.setColor(sf::Color(255, 255, 255, grainOpacity(grain)));
-            window.draw(sprite);
-        }
-        for (const Burst& burst : feedback.bursts) {
-            drawSparks(burst);
-        }
-        for (const FloatingFigure& figure : feedback.earned) {
-            const float width = looks.figureLabels.width(figure.amount);
-            drawFigure(figure, earnedColour, earnedFigurePlace(figure.from, figure.ageMs, width));
-        }
-        window.draw(looks.hud.atp);
-        for (const bool gain : {true, false}) {
-            for (const FloatingFigure& figure : gain ? feedback.gains : feedback.spends) {
-                drawFigure(figure, gain ? earnedColour : spentColour,
-                           counterFigurePlace(gain, figure.ageMs));
-            }
-        }
-        if (w.menu.open) {
-            const char* menu = w.menu.lit == CellMenu::divide   ? key::menuDivide
-                               : w.menu.lit == CellMenu::remove ? key::menuRemove
-                                                                : key::menu;
-            image(menu, sf::Vector2f(w.menu.corner()));
-            // What a division gives, on a dark backing a few pixels wider than its words.
-            const sf::Text& caption = looks.hud.divides;
-            const sf::FloatRect words = caption.getLocalBounds();
-            sf::RectangleShape backing({std::ceil(words.left + words.width) + 8.f,
-                                        static_cast<float>(caption.getCharacterSize()) + 6.f});
-            backing.setPosition(caption.getPosition() - sf::Vector2f(4.f, 0.f));
-            backing.setFillColor(sf::Color(0, 0, 0, 150));
-            window.draw(backing);
-            window.draw(caption);
-        }
-        for (const auto& cell : w.cells) {
-            if (cell->selected) {
-                window.draw(looks.hud.cost);
-                break;
-            }
-        }
-        for (const TimedText& message : game.messages.shown) {
-            window.draw(message.text);
-        }
-        window.draw(looks.hud.score);
-        const char* end = w.lost ? key::gameOver : w.won ? key::won : nullptr;
-        if (end) {
-            window.draw(sf::Sprite(looks.image(end)));
-        }
-        if (end) {
-            const bool newBest = w.lost && game.best.newBest && game.best.best;
-            sf::RectangleShape panel({360, newBest ? 180.f : game.best.best ? 140.f : 100.f});
-            panel.setPosition(503, 504);
-            panel.setFillColor(sf::Color(0, 0, 0, 150));
-            window.draw(panel);
-            window.draw(looks.hud.endScore);
-            window.draw(looks.hud.endSpeed);
-            if (game.best.best) {
-                window.draw(looks.hud.best);
-            }
-            if (newBest) {
-                window.draw(looks.hud.newBest);
-            }
-        }
-        const char* sound = game.soundMode == SoundMode::MusicAndEffects ? key::soundAll
-                            : game.soundMode == SoundMode::EffectsOnly   ? key::soundEffects
-                                                                         : key::soundOff;
-        image(sound, {4, 4});
-        image(key::guideButton, {52, 4});
-        image(key::fullscreenButton, {100, 4});
-        image(key::speedNormal, {148, 4});
-        window.display();
-        return lastFrame();
-    }
-
-    void drawFigure(const FloatingFigure& figure, sf::Color colour, sf::Vector2f place) {
-        sf::Text text(game.looks->figureLabels.text(figure.amount), game.looks->font, figureSizePx);
-        colour.a = figureOpacity(figure.ageMs);
-        text.setFillColor(colour);
-        text.setPosition(place);
-        game.window.draw(text);
-    }
-
-    // A burst's sparks: small squares on a ring that widens and fades as the burst ages.
-    void drawSparks(const Burst& burst) {
-        const bool lipid = burst.kind == Burst::LipidBroken;
-        const int sparks = lipid ? 12 : 8;
-        const float side = lipid ? 4.f : 3.f;
-        const float share = static_cast<float>(burst.ageMs / burstMs(burst.kind));
-        const float radius = lipid ? 10.f + 44.f * share : 4.f + 20.f * share;
-        const sf::Vector2f centre = burst.centre + burst.velocity * static_cast<float>(burst.ageMs);
-        sf::Color colour = lipid ? sf::Color(214, 130, 240) : sf::Color(250, 222, 80);
-        colour.a = static_cast<sf::Uint8>(std::lround(255.f * (1.f - share)));
-        for (int i = 0; i < sparks; ++i) {
-            const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(sparks);
-            sf::RectangleShape spark({side, side});
-            spark.setPosition(std::round(centre.x + radius * std::cos(angle)) - side / 2.f,
-                              std::round(centre.y + radius * std::sin(angle)) - side / 2.f);
-            spark.setFillColor(colour);
-            game.window.draw(spark);
-        }
-    }
-
     // Pixels that differ between the game's last frame and the reference; the first is reported.
     static int differingPixels(const sf::Image& frame, const sf::Image& reference,
                                std::string& first) {
@@ -243,10 +93,15 @@ class FramePixelsTest : public LiveGame {
         return differing;
     }
 
+    // The frame batched, and again object by object: a frame of 0 ms moves, ages and advances
+    // nothing, so the second draws the world the first drew.
     void expectFrameAsDrawnObjectByObject(const char* what) {
         game.frame(0.0);
         const sf::Image frame = lastFrame();
-        const sf::Image reference = referenceFrame();
+        game.looks->canvas.drawObjectByObject(true);
+        game.frame(0.0);
+        game.looks->canvas.drawObjectByObject(false);
+        const sf::Image reference = lastFrame();
         std::string first;
         const int differing = differingPixels(frame, reference, first);
         EXPECT_EQ(differing, 0) << what << ", first at " << first;
@@ -260,7 +115,7 @@ class FramePixelsTest : public LiveGame {
     }
 };
 
-TEST_F(FramePixelsTest, ABusyWorldIsDrawnPixelForPixelAsObjectByObject) {
+TEST_F(FramePixelsTest, ABusyWorldBatchedIsPixelForPixelTheWorldDrawnObjectByObject) {
     buildBusyWorld();
     expectFrameAsDrawnObjectByObject("playing");
     world().won = true;
@@ -269,7 +124,7 @@ TEST_F(FramePixelsTest, ABusyWorldIsDrawnPixelForPixelAsObjectByObject) {
     expectFrameAsDrawnObjectByObject("lost");
 }
 
-TEST_F(FramePixelsTest, TravellingCellsStayExactAtEveryStepOfTheirWay) {
+TEST_F(FramePixelsTest, TravellingCellsBatchedStayExactAtEveryStepOfTheirWay) {
     // Twelve directions and a few hundred steps: fractional corners of every kind, including
     // those close to a half pixel, where the sampling is most fragile.
     holdRespawns();

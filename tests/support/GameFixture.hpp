@@ -2,7 +2,7 @@
 
 #include "app/Game.hpp"
 #include "assets/GameAssets.hpp"
-#include "world/Colony.hpp"
+#include "support/WorldSetup.hpp"
 #include "world/FieldSize.hpp"
 #include "world/NutrientField.hpp"
 
@@ -13,38 +13,23 @@
 // its input as real window events. Run from the repository root.
 class LiveGame : public ::testing::Test {
   protected:
-    static constexpr unsigned seed = 20261215;
-    static constexpr double frameMs = 16.0;
-    // Far outside the boss at (547, 218)-(843, 528), for cells that must not touch it.
-    static constexpr float clearX = 100.0f;
-    static constexpr float clearY = 100.0f;
+    static constexpr unsigned seed = testSeed;
+    static constexpr double frameMs = testFrameMs;
 
     void SetUp() override {
         ASSERT_TRUE(game.start());
         game.window.setFramerateLimit(0); // tests need not wait for the screen
-        while (!world().cells.empty()) {
-            removeCell(world(), 0);
-        }
-        world().nutrients.clear();
+        emptyWorld(world());
     }
 
     World& world() { return *game.world; }
 
-    // No respawn comes in the way of a scenario that does not ask for one.
-    void holdRespawns() {
-        for (Respawn& respawn : world().respawns) {
-            respawn.countdown = 1e12;
-        }
-    }
+    void holdRespawns() { ::holdRespawns(world()); }
 
-    Cell& cellAt(float x, float y, double life = 99.0) {
-        addCell(world(), {x, y}, life);
-        return *world().cells.back();
-    }
+    Cell& cellAt(float x, float y, double life = 99.0) { return placeCell(world(), x, y, life); }
 
     Nutrient& nutrientAt(NutrientKind kind, float x, float y) {
-        world().nutrients.push_back(makeNutrient(kind, {x, y}, world().sizeOf(kind)));
-        return *world().nutrients.back();
+        return placeNutrient(world(), kind, x, y);
     }
 
     void runFrames(int count, double frameTime = frameMs) {
@@ -86,11 +71,6 @@ class LiveGame : public ::testing::Test {
         texture.create(fieldWidth, fieldHeight);
         texture.update(game.window);
         return texture.copyToImage();
-    }
-
-    // Orders the cell so that its corner heads for (x, y).
-    static void sendCornerTo(Cell& cell, int x, int y) {
-        cell.setTarget(x + cell.size.x / 2, y + cell.size.y / 2);
     }
 
     Game game{seed};

@@ -17,7 +17,8 @@ constexpr unsigned enlargement = 4;
 // The shot's area in grey, each side enlarged, with bilinear steps between the samples: what an
 // image viewer's zoom shows, with no edge of its own added.
 sf::Image enlargedGrey(const sf::Image& shot, sf::IntRect area) {
-    const int width = static_cast<int>(shot.getSize().x), height = static_cast<int>(shot.getSize().y);
+    const int width = static_cast<int>(shot.getSize().x),
+              height = static_cast<int>(shot.getSize().y);
     const int left = std::clamp(area.left, 0, width), top = std::clamp(area.top, 0, height);
     const int right = std::clamp(area.left + area.width, left, width);
     const int bottom = std::clamp(area.top + area.height, top, height);
@@ -30,14 +31,18 @@ sf::Image enlargedGrey(const sf::Image& shot, sf::IntRect area) {
     const sf::Uint8* pixels = shot.getPixelsPtr();
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            const sf::Uint8* p = pixels + (static_cast<std::size_t>(top + y) * width + left + x) * 4;
-            grey[static_cast<std::size_t>(y * w + x)] = 0.299f * p[0] + 0.587f * p[1] + 0.114f * p[2];
+            const sf::Uint8* p =
+                pixels + (static_cast<std::size_t>(top + y) * width + left + x) * 4;
+            grey[static_cast<std::size_t>(y * w + x)] =
+                0.299f * p[0] + 0.587f * p[1] + 0.114f * p[2];
         }
     }
-    const unsigned W = static_cast<unsigned>(w) * enlargement, H = static_cast<unsigned>(h) * enlargement;
+    const unsigned W = static_cast<unsigned>(w) * enlargement,
+                   H = static_cast<unsigned>(h) * enlargement;
     out.create(W, H);
     const auto at = [&](int x, int y) {
-        return grey[static_cast<std::size_t>(std::clamp(y, 0, h - 1) * w + std::clamp(x, 0, w - 1))];
+        return grey[static_cast<std::size_t>(std::clamp(y, 0, h - 1) * w +
+                                             std::clamp(x, 0, w - 1))];
     };
     for (unsigned Y = 0; Y < H; ++Y) {
         const float fy = (static_cast<float>(Y) + 0.5f) / enlargement - 0.5f;
@@ -77,7 +82,7 @@ std::string ReadText::keep(const std::string& name) const {
     return path;
 }
 
-ReadText readLine(const sf::Image& shot, sf::IntRect area) {
+ReadText readLine(const sf::Image& shot, sf::IntRect area, Reading as) {
     ReadText read;
     read.enlarged = enlargedGrey(shot, area);
     if (read.enlarged.getSize().x == 0) {
@@ -85,9 +90,11 @@ ReadText readLine(const sf::Image& shot, sf::IntRect area) {
     }
     const ScratchFile picture("read.png");
     read.enlarged.saveToFile(picture.path);
-    // One line of text (page segmentation mode 7), on one thread: the tests run side by side.
+    // One line of text (page segmentation mode 7), or a raw line (13) for a word on its own; on
+    // one thread: the tests run side by side.
+    const char* mode = as == Reading::Line ? "7" : "13";
     read.text = trimmed(commandOutput("OMP_THREAD_LIMIT=1 timeout 30 tesseract '" + picture.path +
-                                      "' stdout --psm 7 2>/dev/null"));
+                                      "' stdout --psm " + mode + " 2>/dev/null"));
     return read;
 }
 
@@ -105,7 +112,16 @@ std::optional<int> numberAfter(const std::string& text, const std::string& label
 }
 
 std::optional<int> numberIn(const std::string& text) {
-    const std::string number = trimmed(text);
+    // A text's edges, where the part read ends on a plate or a stroke, come out as marks no
+    // number has.
+    std::string number = trimmed(text);
+    const std::string edges = "|!.,'\"`\u00b0)(][";
+    while (!number.empty() && edges.find(number.back()) != std::string::npos) {
+        number = trimmed(number.substr(0, number.size() - 1));
+    }
+    while (!number.empty() && edges.find(number.front()) != std::string::npos) {
+        number = trimmed(number.substr(1));
+    }
     if (number.empty() || number.size() > 9) {
         return std::nullopt;
     }

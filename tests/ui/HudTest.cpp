@@ -2,6 +2,8 @@
 #include "ui/AtpWarning.hpp"
 #include "ui/Guide.hpp"
 #include "ui/HudTexts.hpp"
+#include "ui/MenuPicture.hpp"
+#include "ui/Way.hpp"
 #include "world/Colony.hpp"
 #include "world/FieldSize.hpp"
 
@@ -17,15 +19,16 @@ class HudTest : public LiveGame {
         holdRespawns();
     }
 
-    // Pixels of the last frame inside the area that are nearly white, as the texts are.
-    int whitePixelsIn(const sf::IntRect& area) {
+    // Pixels of the last frame inside the area that are nearly white, as the texts are; or, with
+    // anyBright, as bright as the texts of any colour are.
+    int whitePixelsIn(const sf::IntRect& area, bool anyBright = false) {
         const sf::Image shot = lastFrame();
         int white = 0;
         for (int y = area.top; y < area.top + area.height; ++y) {
             for (int x = area.left; x < area.left + area.width; ++x) {
                 const sf::Color c =
                     shot.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y));
-                white += c.r > 200 && c.g > 200 && c.b > 200;
+                white += anyBright ? c.r > 200 : c.r > 200 && c.g > 200 && c.b > 200;
             }
         }
         return white;
@@ -54,18 +57,43 @@ TEST_F(HudTest, TheTextsReadTheAtpAndTheScoreGrowingByWholeTenMillisecondUnits) 
     EXPECT_EQ(game.looks->hud.atp.getString(), "ATP: -3");
 }
 
-TEST_F(HudTest, ThePriceIsDrawnOnlyWhileACellIsSelected) {
+// The label beside the pointer as the HUD writes it.
+sf::String shownWay(double price, double gain) {
+    const std::string utf8 = wayLabel(price, gain);
+    return sf::String::fromUtf8(utf8.begin(), utf8.end());
+}
+
+TEST_F(HudTest, ThePriceAndWhatTheWayBringsAreDrawnOnlyWhileACellIsSelected) {
+    EXPECT_EQ(wayLabel(70.9, 30.0), "cost 70 \u00b7 +30");
+    EXPECT_EQ(wayLabel(0.4, 0.0), "cost 0 \u00b7 +0");
+    // Red where it costs more than it brings, in whole ATP as the label shows them.
+    EXPECT_TRUE(costsMoreThanItBrings(30.9 + 1.0, 30.0));
+    EXPECT_FALSE(costsMoreThanItBrings(30.9, 30.0));
+    EXPECT_FALSE(costsMoreThanItBrings(0.0, 0.0));
+
     Cell& cell = cellAt(100, 100);
     cell.setSelected(true);
-    movePointer(700, 600);
-    const sf::IntRect price(715, 600, 40, 14);
-    runFrames(1, 0.0);
-    EXPECT_GT(whitePixelsIn(price), 5);
+    nutrientAt(NutrientKind::Glucose1, 150, 120); // in the way of every move below
+    const struct {
+        sf::Vector2i pointer;
+        bool dear;
+    } moves[] = {{{700, 400}, true}, {{160, 140}, false}};
+    for (const auto& m : moves) {
+        movePointer(m.pointer.x, m.pointer.y);
+        runFrames(1, 0.0);
+        const double price = world().priceTag->price;
+        const sf::Text& label = game.looks->hud.cost;
+        EXPECT_EQ(label.getString(), shownWay(price, 30.0)) << m.pointer.x;
+        EXPECT_EQ(label.getCharacterSize(), costLabelSize);
+        EXPECT_EQ(label.getFillColor() == sf::Color::White, !m.dear) << m.pointer.x;
+        EXPECT_GT(whitePixelsIn(sf::IntRect(label.getGlobalBounds()), true), 30) << m.pointer.x;
+    }
 
+    const sf::IntRect shown(game.looks->hud.cost.getGlobalBounds());
     cell.setSelected(false);
     world().menu.open = true; // an open menu does not bring it back
     runFrames(1, 0.0);
-    EXPECT_EQ(whitePixelsIn(price), 0);
+    EXPECT_EQ(whitePixelsIn(shown, true), 0);
 }
 
 TEST_F(HudTest, AMessageFollowsThePointerForFifteenHundredMilliseconds) {
@@ -104,28 +132,30 @@ TEST_F(HudTest, MessagesRunningOutTogetherGoTogetherAndTheNextIsStillHandled) {
 }
 
 // The caption as the menu shows it.
-sf::String shownCaption(bool twoDaughters) {
-    const std::string utf8 = divideCaption(twoDaughters);
+sf::String shownCaption(std::optional<double> life, bool twoDaughters) {
+    const std::string utf8 = menuCaption(life, twoDaughters);
     return sf::String::fromUtf8(utf8.begin(), utf8.end());
 }
 
-TEST_F(HudTest, TheDivideEntrySaysWhatADivisionGivesBesideTheMenuWhereverItOpens) {
-    EXPECT_EQ(divideCaption(true), "two cells of 50\u201399 s");
-    EXPECT_EQ(divideCaption(false), "one cell of 50\u201399 s");
+TEST_F(HudTest, TheMenuSaysWhatADivisionGivesAndTheLifeItCoversBesideItWhereverItOpens) {
+    EXPECT_EQ(menuCaption(51.7, true), "life 51 s \u00b7 two cells of 50\u201399 s");
+    EXPECT_EQ(menuCaption(-0.2, false), "life 0 s \u00b7 one cell of 50\u201399 s");
+    EXPECT_EQ(menuCaption(std::nullopt, true), "two cells of 50\u201399 s");
     // The guide's last page says the same.
-    EXPECT_NE(std::string(guidePages.back().lines[2]).find(divideCaption(true)), std::string::npos);
+    EXPECT_NE(std::string(guidePages.back().lines[3]).find(menuCaption(std::nullopt, true)),
+              std::string::npos);
 
     const struct {
         float cellX;
         bool rightOfTheMenu;
     } cases[] = {{300.f, true}, {1250.f, false}};
     for (const auto& c : cases) {
-        Cell& cell = cellAt(c.cellX, 300.f);
+        Cell& cell = cellAt(c.cellX, 300.f, 51.5);
         rightPress(static_cast<int>(c.cellX) + 34, 336);
         runFrames(1, 0.0);
         ASSERT_TRUE(world().menu.open);
         const sf::Text& caption = game.looks->hud.divides;
-        EXPECT_EQ(caption.getString(), shownCaption(true));
+        EXPECT_EQ(caption.getString(), shownCaption(51.5, true));
         const sf::FloatRect words = caption.getGlobalBounds();
         const sf::IntRect entry = world().menu.divideArea();
         if (c.rightOfTheMenu) {
@@ -137,6 +167,8 @@ TEST_F(HudTest, TheDivideEntrySaysWhatADivisionGivesBesideTheMenuWhereverItOpens
         EXPECT_GT(words.top, static_cast<float>(entry.top)) << "level with the divide entry";
         EXPECT_LT(words.top + words.height, static_cast<float>(entry.top + entry.height));
         EXPECT_GT(whitePixelsIn(sf::IntRect(words)), 30) << c.cellX;
+        // The menu's own words, on its plates.
+        EXPECT_GT(whitePixelsIn(world().menu.removeArea()), 30) << "the unlit words are light";
         leftPress(5, 700); // closes the menu, performing nothing
         runFrames(1, 0.0);
         removeCell(world(), world().cells.size() - 1);
@@ -145,11 +177,46 @@ TEST_F(HudTest, TheDivideEntrySaysWhatADivisionGivesBesideTheMenuWhereverItOpens
 
     // With the colony at its cap, only the parent's own place is free.
     while (colonySize(world()) < colonyCap) {
-        cellAt(10.f, 10.f);
+        cellAt(10.f, 10.f, 70.0);
     }
     rightPress(10 + 34, 10 + 36);
     runFrames(1, 0.0);
-    EXPECT_EQ(game.looks->hud.divides.getString(), shownCaption(false));
+    EXPECT_EQ(game.looks->hud.divides.getString(), shownCaption(70.0, false));
+}
+
+TEST_F(HudTest, BesideTheCounterTheColonysUpkeepASecond) {
+    EXPECT_EQ(drainLabel(23), "\u221223/s");
+    for (const int cells : {1, 7, 23}) {
+        emptyWorld(world());
+        for (int i = 0; i < cells; ++i) {
+            cellAt(100.f + 40.f * static_cast<float>(i), 100.f);
+        }
+        runFrames(1, 0.0);
+        const std::string utf8 = drainLabel(static_cast<std::size_t>(cells));
+        EXPECT_EQ(game.looks->hud.drain.getString(),
+                  sf::String::fromUtf8(utf8.begin(), utf8.end()));
+        EXPECT_GT(game.looks->hud.drain.getPosition().x,
+                  game.looks->hud.atp.getGlobalBounds().left +
+                      game.looks->hud.atp.getGlobalBounds().width)
+            << "beside the counter, clear of it";
+    }
+}
+
+TEST_F(HudTest, AfterALossTheCounterStandsAtTheLosingFramesAtpAsTheWorldRunsOn) {
+    cellAt(100.f, 100.f);
+    cellAt(300.f, 100.f);
+    world().atp = 0.05;
+    runFrames(1, 16.0); // two cells' upkeep: 0.032, not yet
+    ASSERT_FALSE(world().lost);
+    runFrames(1, 16.0);
+    ASSERT_TRUE(world().lost);
+    const sf::String atLoss = game.looks->hud.atp.getString();
+    EXPECT_EQ(atLoss, "ATP: 0");
+    for (int i = 0; i < 120; ++i) {
+        runFrames(1, 16.0);
+    }
+    EXPECT_LT(world().atp, -3.0) << "the world's ATP runs on behind the end screen";
+    EXPECT_EQ(game.looks->hud.atp.getString(), atLoss);
 }
 
 TEST_F(HudTest, TheAtpCounterWarnsInColourAndIsHeardOnceAsItFirstFallsBelowTen) {

@@ -16,7 +16,7 @@ TEST(HudTexts, StartWithTheirSizesPlacesAndStrings) {
         std::string string;
     } cases[] = {
         {"atp", hud.atp, 20, {10, 730}, ""},
-        {"cost", hud.cost, 10, {0, 0}, ""},
+        {"cost", hud.cost, 18, {0, 0}, ""},
         {"message", hud.message, 15, {0, 0}, "You don't have enough ATP !"},
         {"score", hud.score, 20, {1250, 10}, ""},
     };

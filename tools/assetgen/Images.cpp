@@ -65,6 +65,9 @@ struct CellLook {
 
 const CellLook plainCell{rgba(40, 120, 60), rgba(70, 175, 95, 0.82f), rgba(150, 225, 150, 0.78f),
                          rgba(28, 70, 60), rgba(0, 0, 0, 0)};
+// A cell born of one whose life ran out: it lives 10 s, and its colour says so at a glance.
+const CellLook shortLivedCell{rgba(150, 55, 50), rgba(225, 120, 100, 0.85f),
+                              rgba(250, 195, 175, 0.8f), rgba(95, 35, 40), rgba(0, 0, 0, 0)};
 const CellLook selectedCell{rgba(255, 240, 120), rgba(110, 215, 140, 0.9f),
                             rgba(205, 255, 200, 0.88f), rgba(28, 80, 60),
                             rgba(255, 235, 90, 0.95f)};
@@ -105,11 +108,8 @@ void paintCell(Canvas& canvas, const Field& body, const std::vector<Vec>& nuclei
                 (void)p;
                 return c;
             });
-        canvas.shape(
-            [&](Vec p) {
-                return sdCircle(p, centre + Vec{-3, -3}, nucleusRadius * 0.28f);
-            },
-            rgba(90, 170, 130, 0.8f));
+        // No highlight on the nucleus: the cell's number stands there, and a pale spot under
+        // its first digit made it read as another.
     }
 }
 
@@ -302,38 +302,25 @@ void drawFitting(Canvas& canvas, const TextRenderer& font, const std::string& te
     font.drawCentred(canvas, text, pixelSize, centre, colour, shadow);
 }
 
-// Two entries of 100 by 37, each with what it does and what it costs; the lit one is the one a
-// left click carries out.
-void makeMenu(const std::string& path, const TextRenderer& font, int lit) {
+// Two entries of 100 by 37, the plates the game writes what each does on; the lit one, the one a
+// left click carries out, light, so that the game's dark words stand out on it as its light
+// words do on the dark ones.
+void makeMenu(const std::string& path, int lit) {
     Canvas canvas(100, 74);
-    struct Entry {
-        const char* name;
-        const char* detail;
-        Rgba litColour;
-    };
-    const std::array<Entry, 2> entries{{
-        {"Divide · 10 ATP", "into two new cells", rgba(55, 170, 105)},
-        {"Remove · free", "its upkeep stops", rgba(190, 65, 70)},
-    }};
+    const std::array<Rgba, 2> litColours{{rgba(170, 232, 190), rgba(245, 182, 176)}};
     for (int entry = 0; entry < 2; ++entry) {
-        const Entry& e = entries[static_cast<std::size_t>(entry)];
         const float top = 37.f * static_cast<float>(entry);
         const bool isLit = lit == entry + 1;
         canvas.shape(
             [&](Vec p) {
                 return sdRoundRect(p, {0.5f, top + 0.5f}, {99.f, 36.f}, 6.f);
             },
-            isLit ? e.litColour : rgba(18, 34, 46, 0.92f));
+            isLit ? litColours[static_cast<std::size_t>(entry)] : rgba(18, 34, 46, 0.94f));
         canvas.shape(
             [&](Vec p) {
                 return std::abs(sdRoundRect(p, {1.f, top + 1.f}, {98.f, 35.f}, 6.f)) - 0.7f;
             },
             isLit ? rgba(255, 255, 255) : rgba(110, 160, 175));
-        drawFitting(canvas, font, e.name, 15, {50.f, top + 13.f}, 92.f,
-                    isLit ? rgba(255, 255, 255) : rgba(200, 220, 225),
-                    rgba(0, 0, 0, isLit ? 0.5f : 0.f));
-        drawFitting(canvas, font, e.detail, 11, {50.f, top + 27.f}, 92.f,
-                    isLit ? rgba(240, 250, 245) : rgba(150, 180, 190));
     }
     canvas.save(path);
 }
@@ -465,6 +452,7 @@ void makeImages(const std::string& imgDir, const TextRenderer& regular, const Te
     makeBackground(imgDir + "/bg.png");
     makeCell(imgDir + "/cell1.png", plainCell);
     makeCell(imgDir + "/cellSel.png", selectedCell);
+    makeCell(imgDir + "/cellShort.png", shortLivedCell);
     const std::array<float, 5> stages{{0.2f, 0.4f, 0.6f, 0.8f, 1.f}};
     for (std::size_t i = 0; i < stages.size(); ++i) {
         makeDivisionStage(imgDir + "/cell" + std::to_string(i + 2) + ".png", stages[i]);
@@ -485,9 +473,9 @@ void makeImages(const std::string& imgDir, const TextRenderer& regular, const Te
     makeSpeedButton(imgDir + "/speedNormal.png", bold, "1\u00d7", false);
     makeSpeedButton(imgDir + "/speedRelaxed.png", bold, "\u00be\u00d7", true);
     makeSpeedButton(imgDir + "/speedGentle.png", bold, "\u00bd\u00d7", true);
-    makeMenu(imgDir + "/menu.png", regular, 0);
-    makeMenu(imgDir + "/menuM.png", regular, 1);
-    makeMenu(imgDir + "/menuA.png", regular, 2);
+    makeMenu(imgDir + "/menu.png", 0);
+    makeMenu(imgDir + "/menuM.png", 1);
+    makeMenu(imgDir + "/menuA.png", 2);
     makeEndImage(imgDir + "/gameOver.png", bold, regular, "GAME OVER",
                  {"Your colony ran out of ATP.", "Right click to play again."}, rgba(255, 90, 80),
                  rgba(20, 0, 5, 0.62f));

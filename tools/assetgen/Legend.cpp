@@ -64,9 +64,10 @@ void makeLegend(const std::string& imgDir, const std::string& path, const TextRe
         const char* name;
         const char* worth;
     };
-    const std::array<Item, 8> items{{
+    const std::array<Item, 9> items{{
         {"cell1.png", 1, 118, "Cell", "life left in seconds"},
         {"cellSel.png", 1, 118, "Selected cell", "goes where you click"},
+        {"cellShort.png", 1, 118, "10-second cell", "born as a life ran out"},
         {"cell4.png", 1, 118, "Dividing", "two cells in 0.7 s"},
         {"glucose1.png", 1, 118, "Small glucose", "30 ATP"},
         {"glucose2.png", 1, 118, "Medium glucose", "90 ATP"},
