@@ -15,5 +15,6 @@ mkdir -p "$root/img" "$root/font" "$root/song" "$root/docs" "$root/desktop"
 
 # The game opens its font under this name, whatever the font is.
 cp "$fonts/RobotoCondensed-Regular.ttf" "$root/font/trebuc.ttf"
+cp "$fonts/RobotoCondensed-Bold.ttf" "$root/font/bold.ttf"
 cp /usr/share/doc/fonts-roboto-unhinted/copyright "$root/font/LICENSE"
 echo "assets written to $root/img, $root/font, $root/song, $root/docs and $root/desktop"

@@ -80,6 +80,8 @@ constexpr std::array<TextureFile, 29> textureFiles{{
 
 constexpr const char* iconFile = "img/icon.png";
 constexpr const char* fontFile = "font/trebuc.ttf";
+// The same face in bold, for what must read at a glance though small: the cells' lives.
+constexpr const char* boldFontFile = "font/bold.ttf";
 constexpr const char* musicFile = "song/song.ogg";
 // A won game the guide offers to watch, made by tools/make_replays.sh.
 constexpr const char* wonGameFile = "demo/a-game-won.replay";

@@ -34,7 +34,8 @@ void appendGlyph(std::vector<sf::Vertex>& vertices, const sf::Vector2f& pen, con
 } // namespace
 
 std::vector<sf::Vertex> textTriangles(const sf::Font& font, const sf::String& string,
-                                      unsigned characterSize, const sf::Color& colour) {
+                                      unsigned characterSize, const sf::Color& colour,
+                                      float gapPx) {
     std::vector<sf::Vertex> vertices;
     if (string.isEmpty()) {
         return vertices;
@@ -66,7 +67,7 @@ std::vector<sf::Vertex> textTriangles(const sf::Font& font, const sf::String& st
         }
         const sf::Glyph& glyph = font.getGlyph(character, characterSize, bold);
         appendGlyph(vertices, pen, glyph, colour);
-        pen.x += glyph.advance;
+        pen.x += glyph.advance + gapPx;
     }
     return vertices;
 }
@@ -113,8 +114,10 @@ const std::vector<sf::Vertex>& NumberLabels::layoutOf(long long number) {
         if (layouts.size() >= keptLayouts) {
             layouts.clear();
         }
-        layout =
-            layouts.emplace(number, textTriangles(font, text(number), characterSize, colour)).first;
+        layout = layouts
+                     .emplace(number,
+                              textTriangles(font, text(number), characterSize, colour, signs.gapPx))
+                     .first;
     }
     return layout->second;
 }

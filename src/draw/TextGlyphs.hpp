@@ -13,14 +13,19 @@
 
 // The triangles sf::Text builds for a string in the regular style, in the text's own coordinates:
 // the same corners, texture coordinates on the font's page for characterSize, and colour. Drawn
-// with the text's transform and that page, they give exactly the pixels sf::Text gives.
+// with the text's transform and that page, they give exactly the pixels sf::Text gives; with a
+// gap, each glyph after the first stands gapPx further on, in whole pixels.
 std::vector<sf::Vertex> textTriangles(const sf::Font& font, const sf::String& string,
-                                      unsigned characterSize, const sf::Color& colour);
+                                      unsigned characterSize, const sf::Color& colour,
+                                      float gapPx = 0.f);
 
-// How a number's sign is written: before a negative one, and before a positive one (0: none).
+// How a number is written: its sign before a negative one, and before a positive one (0: none);
+// and the gap between its glyphs, in the window's pixels: a pixel keeps small digits from running
+// into one another.
 struct NumberSigns {
     sf::Uint32 minus = U'-';
     sf::Uint32 plus = 0;
+    float gapPx = 0.f;
 };
 
 // Whole numbers written in one font, size and colour, each laid out once and kept, so a label

@@ -36,8 +36,8 @@ constexpr const char* newBestLine = "New best!";
 constexpr const char* showLine = "A game won, played back \u00b7 click to return";
 constexpr const char* showOverLine = "The game is won \u00b7 click to return";
 
-// The texts as a play-through starts, all white in the given font; the cost text is empty at
-// (0, 0) until a price is shown.
+// The texts as a play-through starts, all white in the given font; the cost text, bold, is empty
+// at (0, 0) until a price is shown.
 HudTexts makeHudTexts(const sf::Font& font);
 
 // "ATP: " and the amount truncated toward zero: 12.9 reads "ATP: 12", -0.5 "ATP: 0", -3.7

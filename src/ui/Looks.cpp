@@ -19,6 +19,12 @@ bool Looks::load(std::ostream& errors) {
     if (isAssetFile(fontFile)) {
         font.loadFromFile(fontFile); // without it the texts show nothing and the game goes on
     }
+    // Without the bold face the regular one stands in.
+    if (!isAssetFile(boldFontFile) || !boldFont.loadFromFile(boldFontFile)) {
+        if (isAssetFile(fontFile)) {
+            boldFont.loadFromFile(fontFile);
+        }
+    }
     hud = makeHudTexts(font);
     cellHalo.loadFromImage(haloAround(image(key::cell1).copyToImage()));
     const std::array<const char*, 3> glucose{key::glucose1, key::glucose2, key::glucose3};

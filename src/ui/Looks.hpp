@@ -39,7 +39,9 @@ class Looks {
 
     ResourceManager registry;
     sf::Font font;
-    NumberLabels lifeLabels{font, lifeLabelSize, sf::Color::White};
+    sf::Font boldFont;
+    // In bold, a pixel between the digits: a cell's life must read at a glance at its small size.
+    NumberLabels lifeLabels{boldFont, lifeLabelSize, sf::Color::White, {U'-', 0, 1.f}};
     // The ATP earned and spent, "+30" and "\u221237", in white for every colour they are drawn in.
     NumberLabels figureLabels{font, figureSizePx, sf::Color::White, {U'\u2212', U'+'}};
     // The halo around a cell whose life runs out, and the rings around each size of glucose a

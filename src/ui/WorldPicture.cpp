@@ -61,17 +61,19 @@ void drawCell(const Cell& cell, Looks& looks, double clockMs) {
 
 void drawCellNumber(Looks& looks, long long number, sf::Vector2f middle, sf::Color colour) {
     NumberLabels& labels = looks.lifeLabels;
+    // One plate for every cell, as wide as two digits and centred on its middle: a single digit
+    // reads as easily as two, and the eye finds the number where it always is.
+    const sf::FloatRect widest = labels.inkOf(88);
+    const sf::Vector2f plate(std::round(widest.width + 2 * numberPlateSidePx),
+                             std::round(widest.height + 2 * numberPlateEndPx));
+    const sf::Vector2f plateCorner(std::round(middle.x - plate.x / 2.f),
+                                   std::round(middle.y - plate.y / 2.f));
+    looks.canvas.fill({plateCorner.x, plateCorner.y, plate.x, plate.y}, numberPlateColour);
+    // The number's ink centred on the plate, its corner on a whole pixel of the field.
     const sf::FloatRect ink = labels.inkOf(number);
-    // The number's ink centred on the middle, its corner on a whole pixel of the field.
-    const sf::Vector2f corner(std::round(middle.x - ink.left - ink.width / 2.f),
-                              std::round(middle.y - ink.top - ink.height / 2.f));
-    // At least as wide as two digits, so every cell's plate is one size and a single digit is
-    // read as easily as two.
-    const float width = std::max(ink.width, labels.inkOf(88).width) + 2 * numberPlateSidePx;
-    const float inkMiddle = corner.x + ink.left + ink.width / 2.f;
-    looks.canvas.fill({std::round(inkMiddle - width / 2.f), corner.y + ink.top - numberPlateEndPx,
-                       std::round(width), ink.height + 2 * numberPlateEndPx},
-                      numberPlateColour);
+    const sf::Vector2f corner(
+        std::round(plateCorner.x + plate.x / 2.f - ink.left - ink.width / 2.f),
+        std::round(plateCorner.y + plate.y / 2.f - ink.top - ink.height / 2.f));
     labels.draw(looks.canvas, number, corner, colour);
 }
 

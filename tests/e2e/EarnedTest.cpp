@@ -42,10 +42,7 @@ TEST_F(Earned, ACellSentThroughASmallGlucoseShowsItsThirtyOverItAndOnTheCounter)
     const float scale = scaleOf(field);
     sf::Font font;
     ASSERT_TRUE(font.loadFromFile(ZYMORA_ROOT "/font/trebuc.ttf"));
-    const sf::Vector2f counter = sf::Vector2f(field.left + 10 * scale, field.top + 730 * scale);
-    const auto atpOf = [&](const sf::Image& shot) {
-        return readNumber(shot, font, 20, "ATP: ", counter, 0, 130, scale, atpInk);
-    };
+    const auto atpOf = [&](const sf::Image& shot) { return atpShown(shot, field); };
 
     // "+30" rises over the cell from 2 px above its top, middle on its middle, 36 px in a second;
     // looked for a little beyond that either way, and it must read as 30 rather than any other

@@ -42,14 +42,12 @@ class FittedField : public ZymoraBinary {
         const std::string root = ZYMORA_ROOT;
         ASSERT_TRUE(background.loadFromFile(root + "/img/bg.png"));
         ASSERT_TRUE(boss.loadFromFile(root + "/img/boss.png"));
-        ASSERT_TRUE(font.loadFromFile(root + "/font/trebuc.ttf"));
     }
 
     void play(WindowManager manager, const char* what, unsigned screenWidth, unsigned screenHeight,
               Then then, const std::string& screenshotName);
 
     sf::Image background, boss;
-    sf::Font font;
 };
 
 void FittedField::play(WindowManager manager, const char* what, unsigned screenWidth,
@@ -116,12 +114,9 @@ void FittedField::play(WindowManager manager, const char* what, unsigned screenW
     // Both HUD corners: the ATP at the bottom left reads whole (100, less the one cell's upkeep
     // since the start), the score shows at the top right.
     const int upkeep = 1 + static_cast<int>(sinceStart.getElapsedTime().asSeconds());
-    const std::optional<int> atp =
-        readNumber(shot, font, 20, "ATP: ",
-                   sf::Vector2f(static_cast<float>(field.left) + 10 * scale,
-                                static_cast<float>(field.top) + 730 * scale),
-                   100 - upkeep, 100, scale, atpInk);
-    EXPECT_TRUE(atp.has_value()) << "the ATP count does not read at the bottom left";
+    const std::optional<int> atp = atpShown(shot, field);
+    EXPECT_TRUE(atp && *atp <= 100 && *atp >= 100 - upkeep)
+        << "the ATP count does not read at the bottom left";
     const int scoreWhite = countIn(shot, scoreCornerIn(field), [](const sf::Color& c) {
         return c.r > 200 && c.g > 200 && c.b > 200;
     });

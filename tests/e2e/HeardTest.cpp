@@ -4,6 +4,7 @@
 #include "support/ScratchHome.hpp"
 #include "support/ScreenReading.hpp"
 #include "support/SoundServer.hpp"
+#include "support/TextReading.hpp"
 
 #include <iostream>
 
@@ -23,7 +24,6 @@ class Heard : public ZymoraBinary {
         ASSERT_TRUE(all.loadFromFile(img + "soundAll.png"));
         ASSERT_TRUE(effectsOnly.loadFromFile(img + "soundEffects.png"));
         ASSERT_TRUE(silent.loadFromFile(img + "soundOff.png"));
-        ASSERT_TRUE(font.loadFromFile(std::string(ZYMORA_ROOT) + "/font/trebuc.ttf"));
         ASSERT_TRUE(background.loadFromFile(img + "bg.png"));
     }
 
@@ -100,16 +100,18 @@ class Heard : public ZymoraBinary {
         return countIn(shot, cell.around, rimYellow) > cell.plainYellow + 40;
     }
 
-    // The strip of the window where the refusal's message shows above the pointer at point. The
-    // message shows for a second and a half, and a capture of the whole window can take most of
-    // that on a loaded machine.
+    // The strip of the window where the refusal's message shows above the pointer at point, clear
+    // of the price below it. The message shows for a second and a half, and a capture of the
+    // whole window can take most of that on a loaded machine.
     static sf::IntRect refusalStrip(sf::Vector2i point) {
-        return {point - sf::Vector2i(10, 30), {320, 45}};
+        return {point - sf::Vector2i(10, 26), {260, 23}};
     }
 
     // Whether a capture of the refusal's strip shows its message.
     bool refusalShowsIn(const sf::Image& strip) {
-        return bestText(strip, font, 15, {{"You don't have enough ATP !", {10, 10}}}).has_value();
+        return readLine(strip, {0, 0, static_cast<int>(strip.getSize().x),
+                                static_cast<int>(strip.getSize().y)})
+                   .text.find("enough ATP") != std::string::npos;
     }
 
     // Selects the first cell, which is known to be unselected, and orders it farther than the ATP
@@ -120,9 +122,6 @@ class Heard : public ZymoraBinary {
     std::vector<float> refusedOrderHeard(const CellInSight& cell, Enough heard) {
         const sf::Vector2i middle = middleOf(cell);
         const sf::Vector2i far = farFrom(cell);
-        // Read once before the order: the first reading draws the message's text to compare with,
-        // which on a loaded machine can take longer than the message shows.
-        static_cast<void>(refusalShowsIn(x.capture(window, refusalStrip(far))));
         server.startRecording();
         clickAt(middle);
         EXPECT_TRUE(waitForLook(window, [&](const sf::Image& s) { return selectedLook(cell, s); }))
@@ -166,7 +165,6 @@ class Heard : public ZymoraBinary {
     std::optional<GameProcess> game;
     unsigned long window = 0;
     sf::Image all, effectsOnly, silent, background;
-    sf::Font font;
 };
 
 TEST_F(Heard, TheMusicAnEffectAndTheSoundButtonThroughARealSoundServer) {

@@ -3,11 +3,8 @@
 // brings the guide back over a running game.
 #include "support/BinaryFixture.hpp"
 #include "support/ScreenReading.hpp"
+#include "support/TextReading.hpp"
 #include "ui/Guide.hpp"
-
-#include <SFML/Graphics/Text.hpp>
-
-#include <cmath>
 
 namespace {
 
@@ -23,57 +20,60 @@ int differing(const sf::Image& a, const sf::Image& b, sf::IntRect area) {
     return count;
 }
 
+// The words without their blanks: the reader may read "2 / 4" as "2/4".
+std::string withoutBlanks(const std::string& words) {
+    std::string kept;
+    for (const char c : words) {
+        if (c != ' ') {
+            kept += c;
+        }
+    }
+    return kept;
+}
+
 class Newcomer : public ZymoraBinary {
   protected:
     void SetUp() override {
         // Its own desktops: the fixture's connection to $DISPLAY is not needed.
-        ASSERT_TRUE(font.loadFromFile(std::string(ZYMORA_ROOT) + "/font/trebuc.ttf"));
     }
 
-    // The guide's page the shot shows, as it says at the panel's foot ("2 / 4"), or 0 for none.
-    int pageShown(const sf::Image& shot) const {
+    // The guide's page the shot shows, as the reader reads it at the panel's foot ("2 / 4"), or 0
+    // for none.
+    static int pageShown(const sf::Image& shot) {
         const std::optional<sf::IntRect> field = fieldIn(shot);
         if (!field) {
             return 0;
         }
-        const float scale = scaleOf(*field);
-        std::vector<PlacedText> places;
-        for (int page = 1; page <= guidePageCount; ++page) {
-            const std::string words = std::to_string(page) + " / " + std::to_string(guidePageCount);
-            const sf::FloatRect bounds = sf::Text(words, font, guideCaptionPx).getLocalBounds();
-            const sf::Vector2f corner(std::round(guidePagePlace.x - bounds.left - bounds.width),
-                                      guidePagePlace.y);
-            places.push_back({words,
-                              {static_cast<float>(field->left) + corner.x * scale,
-                               static_cast<float>(field->top) + corner.y * scale}});
+        const sf::IntRect foot =
+            onScreen(*field, sf::FloatRect(guidePagePlace.x - 70.f, guidePagePlace.y - 6.f, 80.f,
+                                           static_cast<float>(guideCaptionPx) + 14.f));
+        const std::string text = withoutBlanks(readLine(shot, foot).text);
+        const std::string ofAll = "/" + std::to_string(guidePageCount);
+        const std::size_t slash = text.find(ofAll);
+        if (slash == std::string::npos) {
+            return 0;
         }
-        if (const std::optional<std::size_t> page =
-                bestText(shot, font, guideCaptionPx, places, scale)) {
-            return static_cast<int>(*page) + 1;
-        }
-        return 0;
+        const std::optional<int> page = numberIn(text.substr(0, slash));
+        return page && *page >= 1 && *page <= guidePageCount ? *page : 0;
     }
 
-    // Whether the shot shows the page's first line where the guide writes it, read as a player
-    // reads it: the words themselves, scaled as the field is.
-    bool firstLineReads(const sf::Image& shot, int page) const {
+    // Whether the page's first line reads where the guide writes it: the reader's words, its
+    // blanks aside, are the line's own.
+    static bool firstLineReads(const sf::Image& shot, int page) {
         const std::optional<sf::IntRect> field = fieldIn(shot);
         if (!field) {
             return false;
         }
-        const float scale = scaleOf(*field);
-        std::vector<PlacedText> lines;
-        for (const GuidePageWords& words : guidePages) {
-            const sf::FloatRect bounds =
-                sf::Text(words.lines[0], font, guideLinePx).getLocalBounds();
-            const sf::Vector2f corner(std::round(guideMiddleX - (bounds.left + bounds.width) / 2),
-                                      guideFirstLineY);
-            lines.push_back({words.lines[0],
-                             {static_cast<float>(field->left) + corner.x * scale,
-                              static_cast<float>(field->top) + corner.y * scale}});
+        const sf::IntRect line = onScreen(
+            *field, sf::FloatRect(guidePanel.left + 10.f, guideFirstLineY - 6.f,
+                                  guidePanel.width - 20.f, static_cast<float>(guideLinePx) + 16.f));
+        const ReadText read = readLine(shot, line);
+        if (withoutBlanks(read.text) == withoutBlanks(guidePages[page - 1].lines[0])) {
+            return true;
         }
-        return bestText(shot, font, guideLinePx, lines, scale) ==
-               std::optional<std::size_t>(static_cast<std::size_t>(page - 1));
+        ADD_FAILURE() << "read \"" << read.text << "\", kept at "
+                      << read.keep("guide-line-" + std::to_string(page));
+        return false;
     }
 
     // Waits for the page, saying which it waited for; the shot that shows it.
@@ -113,8 +113,6 @@ class Newcomer : public ZymoraBinary {
                              })
             .has_value();
     }
-
-    sf::Font font;
 };
 
 TEST_F(Newcomer, TheFirstStartTeachesTheGameOverAStillWorldAndLaterStartsPlayAtOnce) {
@@ -150,8 +148,9 @@ TEST_F(Newcomer, TheFirstStartTeachesTheGameOverAStillWorldAndLaterStartsPlayAtO
     // The last page offers a won game to watch: it plays in the guide's stead, and a click brings
     // the last page back, over the world as the newcomer left it.
     const sf::Image lastPage = screen.capture(*window);
-    const sf::Vector2i offer(static_cast<int>(guideWonGameOffer.left + guideWonGameOffer.width / 2),
-                             static_cast<int>(guideWonGameOffer.top + guideWonGameOffer.height / 2));
+    const sf::Vector2i offer(
+        static_cast<int>(guideWonGameOffer.left + guideWonGameOffer.width / 2),
+        static_cast<int>(guideWonGameOffer.top + guideWonGameOffer.height / 2));
     ASSERT_TRUE(screen.pointTo(*window, offer.x, offer.y));
     screen.click(1);
     EXPECT_TRUE(scoreMoves(screen, *window)) << "waited for the won game to play";

@@ -21,7 +21,6 @@ class Player : public ZymoraBinary {
         ASSERT_TRUE(selectedImage.loadFromFile(root + "/img/cellSel.png"));
         ASSERT_TRUE(menuImage.loadFromFile(root + "/img/menu.png"));
         ASSERT_TRUE(gameOverImage.loadFromFile(root + "/img/gameOver.png"));
-        ASSERT_TRUE(font.loadFromFile(root + "/font/trebuc.ttf"));
     }
 
     sf::Image look(const std::string& screenshotName = "") {
@@ -32,9 +31,7 @@ class Player : public ZymoraBinary {
         return shot;
     }
 
-    std::optional<int> atp(const sf::Image& shot) {
-        return readNumber(shot, font, 20, "ATP: ", {10, 730}, -30, 400, 1, atpInk);
-    }
+    std::optional<int> atp(const sf::Image& shot) { return atpShown(shot, wholeField); }
 
     bool showsGameOver(const sf::Image& shot) {
         return opaqueShare(shot, gameOverImage, {0, 0}) > 0.9;
@@ -44,9 +41,10 @@ class Player : public ZymoraBinary {
 
     // The price beside the pointer at point, when one shows there.
     std::optional<int> priceAt(const sf::Image& shot, sf::Vector2i point) {
-        return readNumber(shot, font, 10, "cost ", sf::Vector2f(point + sf::Vector2i(15, 0)), 0,
-                          400);
+        return priceShownBeside(shot, wholeField, point);
     }
+
+    const sf::IntRect wholeField{0, 0, 1366, 768};
 
     // The pointer is in place before the click leaves: the X server queues the motion and the
     // press for the game in that order.
@@ -71,7 +69,6 @@ class Player : public ZymoraBinary {
     }
 
     sf::Image cellImage, selectedImage, menuImage, gameOverImage;
-    sf::Font font;
     const ScratchFile errors{"stderr"};
     std::optional<GameProcess> game;
     unsigned long window = 0;
@@ -84,14 +81,15 @@ TEST_F(Player, SelectsSendsOpensTheMenuRunsOutOfAtpAndStartsAgain) {
     ASSERT_GE(waitForField(window, "player-start"), 0.8);
     // The known field's first cell, with nothing in its way 200 px to the right.
     const sf::Vector2i corner = knownField::cellCorner;
-    ASSERT_GT(opaqueShare(look(), cellImage, corner), 0.8)
+    // Its number's plate covers a tenth of its picture.
+    ASSERT_GT(opaqueShare(look(), cellImage, corner), 0.7)
         << "the first cell does not stand where the seed puts it";
 
     // A left click inside the cell selects it: the highlighted look.
     clickAt(middleOf(corner), left);
     sf::Image shot = waitToSee(
         "the selected look",
-        [&](const sf::Image& s) { return opaqueShare(s, selectedImage, corner) > 0.8; },
+        [&](const sf::Image& s) { return opaqueShare(s, selectedImage, corner) > 0.7; },
         "player-selected");
     EXPECT_LT(opaqueShare(shot, cellImage, corner), 0.5);
     // Selecting prices nothing: no price beside the pointer, which has not moved since.
@@ -183,7 +181,7 @@ TEST_F(Player, SelectsSendsOpensTheMenuRunsOutOfAtpAndStartsAgain) {
         }
         clickAt(cell, right);
         const auto menuShown = [&](const sf::Image& s) {
-            return opaqueShare(s, menuImage, cell) > 0.9;
+            return opaqueShare(s, menuImage, cell) > 0.75; // under the menu's words
         };
         // A bound, not a pace: the menu shows well within it, unless the cell is still dividing
         // and its daughter is yet to take its place.
@@ -240,7 +238,7 @@ TEST_F(Player, SelectsSendsOpensTheMenuRunsOutOfAtpAndStartsAgain) {
     shot = look();
     EXPECT_FALSE(showsGameOver(shot));
     // The same seed, the same field: every play-through of the run starts from it.
-    EXPECT_GT(opaqueShare(shot, cellImage, corner), 0.8) << "a different field";
+    EXPECT_GT(opaqueShare(shot, cellImage, corner), 0.7) << "a different field";
     // 100 ATP, less the one cell's upkeep of the seconds since the window opened.
     const std::optional<int> freshAtp = atp(shot);
     ASSERT_TRUE(freshAtp.has_value());

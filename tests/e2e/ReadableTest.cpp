@@ -3,7 +3,7 @@
 // the first cell's number, the ATP counter, the price of a move and what its way brings, and the
 // menu's words lit and unlit; in a window of 1366 by 768, one of 1224 by 688, and fullscreen on a
 // 1920 by 1080 monitor. On the known field, played gentle so that it stays as the seed laid it
-// out for as long as the readings take.
+// out for as long as the prices' readings take.
 #include "support/BinaryFixture.hpp"
 #include "support/ScratchHome.hpp"
 #include "support/TextReading.hpp"
@@ -68,7 +68,7 @@ class Readable : public ZymoraBinary {
             const std::optional<int> atp = numberAfter(counter.text, "ATP:");
             // Its place: the plate it stands on, at the cell's middle.
             const ReadText number =
-                readLine(shot, around(field, middle, {24.f, 17.f}), Reading::Word);
+                readLine(shot, around(field, middle, {24.f, 15.f}), Reading::Word);
             const std::optional<int> life = numberIn(number.text);
             counterRead += atp.has_value();
             right += atp && life && *life == *atp - 5;
@@ -172,11 +172,10 @@ class Readable : public ZymoraBinary {
         }
     }
 
-    void readEverything(XSession& screen, unsigned long window, const sf::IntRect& field,
-                        const std::string& size) {
+    // The menu and the numbers, at a size whose price has been read.
+    void readTheRest(XSession& screen, unsigned long window, const sf::IntRect& field,
+                     const std::string& size) {
         SCOPED_TRACE(size);
-        // The price first: the way to the glucose is clear for the first 20 s of the world's time.
-        readThePriceOverTheGlucose(screen, window, field, size);
         readTheMenu(screen, window, field, size);
         readTheCellsNumberTenTimes(screen, window, field, size);
     }
@@ -197,23 +196,36 @@ TEST_F(Readable, TheNumbersThePriceAndTheMenuReadInAnyWindowAndFullscreen) {
                 {knownField::seedOption, "--speed", "gentle"});
     ASSERT_TRUE(window.has_value()) << readFile(errors.path);
 
+    // The prices first, at every size: the way to the glucose is clear for the first 20 s of the
+    // world's time.
     std::optional<sf::IntRect> field = waitForSize(screen, *window, {1366, 768});
     ASSERT_TRUE(field.has_value());
+    const sf::IntRect windowed = *field;
     // Selected by a click, it stays so, free, to the end: its price follows the pointer.
     const sf::Vector2i middle = onScreen(*field, sf::Vector2f(knownField::cellMiddle()));
     ASSERT_TRUE(screen.pointTo(*window, middle.x, middle.y));
     screen.click(1);
-    readEverything(screen, *window, *field, "1366x768");
+    readThePriceOverTheGlucose(screen, *window, *field, "1366x768");
 
     screen.resize(*window, 1224, 688);
     field = waitForSize(screen, *window, {1224, 688});
     ASSERT_TRUE(field.has_value());
-    readEverything(screen, *window, *field, "1224x688");
+    const sf::IntRect smaller = *field;
+    readThePriceOverTheGlucose(screen, *window, *field, "1224x688");
 
     screen.key("F11");
     field = waitForSize(screen, *window, {1920, 1080});
     ASSERT_TRUE(field.has_value());
-    readEverything(screen, *window, *field, "fullscreen-1920x1080");
+    readThePriceOverTheGlucose(screen, *window, *field, "fullscreen-1920x1080");
+    readTheRest(screen, *window, *field, "fullscreen-1920x1080");
+
+    screen.key("F11");
+    ASSERT_TRUE(waitForSize(screen, *window, {1224, 688}).has_value());
+    readTheRest(screen, *window, smaller, "1224x688");
+
+    screen.resize(*window, 1366, 768);
+    ASSERT_TRUE(waitForSize(screen, *window, {1366, 768}).has_value());
+    readTheRest(screen, *window, windowed, "1366x768");
 
     screen.requestClose(*window);
     EXPECT_EQ(game->waitForExit(), std::optional<int>(0)) << readFile(errors.path);

@@ -35,13 +35,11 @@ class StepAway : public ZymoraBinary {
     void SetUp() override {
         ZymoraBinary::SetUp();
         ASSERT_TRUE(background.loadFromFile(std::string(ZYMORA_ROOT) + "/img/bg.png"));
-        ASSERT_TRUE(font.loadFromFile(std::string(ZYMORA_ROOT) + "/font/trebuc.ttf"));
     }
 
     void minimiseAndComeBack(WindowManager manager);
 
     sf::Image background;
-    sf::Font font;
 };
 
 TEST_F(StepAway, MinimisedThePlayThroughWaitsAndAClickThatSelectsNothingBringsItBack) {
@@ -113,9 +111,7 @@ TEST_F(StepAway, AProcessStoppedForFiveSecondsLosesNoMoreThanAQuarterSecondsUpke
     const std::optional<unsigned long> window = startGame(game, ZYMORA_ROOT, errors.path);
     ASSERT_TRUE(window.has_value()) << readFile(errors.path);
     ASSERT_GE(waitForField(*window, "stall-before"), 0.5);
-    const auto atp = [&](const sf::Image& shot) {
-        return readNumber(shot, font, 20, "ATP: ", {10, 730}, 0, 100, 1, atpInk);
-    };
+    const auto atp = [&](const sf::Image& shot) { return atpShown(shot, {0, 0, 1366, 768}); };
     // The seconds the game runs outside the stall, between the two shots, cost upkeep too.
     const sf::Clock sinceBefore;
     const sf::Image before = x.capture(*window);

@@ -1,5 +1,7 @@
 #include "support/ScreenReading.hpp"
 
+#include "support/TextReading.hpp"
+
 #include "ui/CornerButtons.hpp"
 
 #include <SFML/Graphics/RenderTexture.hpp>
@@ -292,6 +294,19 @@ sf::IntRect scoreCornerIn(const sf::IntRect& field) {
 
 sf::IntRect atpCornerIn(const sf::IntRect& field) {
     return onScreen(field, sf::FloatRect(10, 730, 150, 30));
+}
+
+std::optional<int> atpShown(const sf::Image& shot, const sf::IntRect& field) {
+    return numberAfter(readLine(shot, atpCornerIn(field)).text, "ATP:");
+}
+
+std::optional<int> priceShownBeside(const sf::Image& shot, const sf::IntRect& field,
+                                    sf::Vector2i point) {
+    // The label stands 18 px right of the point, 18 px high, on a backing a little larger.
+    const sf::IntRect label =
+        onScreen(field, sf::FloatRect(static_cast<float>(point.x) + 10.f,
+                                      static_cast<float>(point.y) - 4.f, 150.f, 30.f));
+    return numberAfter(readLine(shot, label).text, "cost");
 }
 
 sf::Vector2i cornerButtonMiddle(const sf::IntRect& field, int index) {

@@ -106,6 +106,15 @@ sf::IntRect onScreen(const sf::IntRect& field, const sf::FloatRect& area);
 sf::IntRect scoreCornerIn(const sf::IntRect& field);
 sf::IntRect atpCornerIn(const sf::IntRect& field);
 
+// The ATP the counter shows, read by the text reader, where the field stands at field; nothing
+// when it does not read.
+std::optional<int> atpShown(const sf::Image& shot, const sf::IntRect& field);
+
+// The price beside the field point where the pointer priced a move ("cost 70 \u00b7 +30"), read
+// by the text reader, where the field stands at field; nothing when none reads there.
+std::optional<int> priceShownBeside(const sf::Image& shot, const sf::IntRect& field,
+                                    sf::Vector2i point);
+
 // The middle of the index-th button along the top (0 the sound, 1 the guide, 2 fullscreen), where
 // the field stands at field.
 sf::Vector2i cornerButtonMiddle(const sf::IntRect& field, int index);

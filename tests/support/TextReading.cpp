@@ -1,8 +1,8 @@
 #include "support/TextReading.hpp"
 
+#include "support/Commands.hpp"
 #include "support/Files.hpp"
 #include "support/GameUnderTest.hpp"
-#include "support/XSession.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -90,11 +90,16 @@ ReadText readLine(const sf::Image& shot, sf::IntRect area, Reading as) {
     }
     const ScratchFile picture("read.png");
     read.enlarged.saveToFile(picture.path);
-    // One line of text (page segmentation mode 7), or a raw line (13) for a word on its own; on
-    // one thread: the tests run side by side.
-    const char* mode = as == Reading::Line ? "7" : "13";
-    read.text = trimmed(commandOutput("OMP_THREAD_LIMIT=1 timeout 30 tesseract '" + picture.path +
-                                      "' stdout --psm " + mode + " 2>/dev/null"));
+    // One line of text (page segmentation mode 7), or a raw line (13); on one thread: the tests
+    // run side by side.
+    const auto tesseract = [&](const char* mode) {
+        return trimmed(commandOutput("OMP_THREAD_LIMIT=1 timeout 30 tesseract '" + picture.path +
+                                     "' stdout --psm " + mode + " 2>/dev/null"));
+    };
+    read.text = tesseract("7");
+    if (as == Reading::Word && read.text.find_first_of("0123456789") == std::string::npos) {
+        read.text = tesseract("13");
+    }
     return read;
 }
 
@@ -115,7 +120,7 @@ std::optional<int> numberIn(const std::string& text) {
     // A text's edges, where the part read ends on a plate or a stroke, come out as marks no
     // number has.
     std::string number = trimmed(text);
-    const std::string edges = "|!.,'\"`\u00b0)(][";
+    const std::string edges = "|!.,'\"`\u00b0)(][_\u2014";
     while (!number.empty() && edges.find(number.back()) != std::string::npos) {
         number = trimmed(number.substr(0, number.size() - 1));
     }

@@ -18,7 +18,8 @@ struct ReadText {
 };
 
 // How the reader takes what it reads: as a line of words, or as one word standing alone (a
-// number on a plate), which it reads best without looking for a line's layout.
+// number on a plate): as a line too, and where that finds nothing, looked at again without
+// looking for a line's layout, as an eye looks twice at a small word.
 enum class Reading { Line, Word };
 
 // Reads area of the shot (clipped to it) as one line of text, or one word: enlarged 4 times in

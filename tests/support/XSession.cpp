@@ -41,21 +41,6 @@ void sendClientMessage(Display* d, Window target, Window window, const char* typ
 }
 } // namespace
 
-std::string commandOutput(const std::string& command) {
-    std::string output;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        std::array<char, 256> buffer{};
-        while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) {
-            output += buffer.data();
-        }
-        pclose(pipe);
-    }
-    while (!output.empty() && (output.back() == '\n' || output.back() == ' ')) {
-        output.pop_back();
-    }
-    return output;
-}
-
 void* openDisplay(const std::string& name, const std::string& authority) {
     const char* display = name.empty() ? nullptr : name.c_str();
     if (authority.empty()) {

@@ -4,6 +4,8 @@
 #include <SFML/Graphics/Rect.hpp>
 #include <SFML/System/Vector2.hpp>
 
+#include "support/Commands.hpp"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -77,6 +79,3 @@ class XSession {
 // Xlib's connection (a Display*) to the display name, with the cookie in the file authority when
 // it is not empty (Xwayland's asks for one); null when it cannot be had.
 void* openDisplay(const std::string& name, const std::string& authority);
-
-// The output of a shell command, trimmed.
-std::string commandOutput(const std::string& command);

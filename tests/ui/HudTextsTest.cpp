@@ -14,18 +14,19 @@ TEST(HudTexts, StartWithTheirSizesPlacesAndStrings) {
         unsigned size;
         sf::Vector2f position;
         std::string string;
+        sf::Uint32 style;
     } cases[] = {
-        {"atp", hud.atp, 20, {10, 730}, ""},
-        {"cost", hud.cost, 18, {0, 0}, ""},
-        {"message", hud.message, 15, {0, 0}, "You don't have enough ATP !"},
-        {"score", hud.score, 20, {1250, 10}, ""},
+        {"atp", hud.atp, 20, {10, 730}, "", sf::Text::Regular},
+        {"cost", hud.cost, 18, {0, 0}, "", sf::Text::Bold},
+        {"message", hud.message, 15, {0, 0}, "You don't have enough ATP !", sf::Text::Regular},
+        {"score", hud.score, 20, {1250, 10}, "", sf::Text::Regular},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.text.getCharacterSize(), c.size) << c.name;
         EXPECT_EQ(c.text.getPosition(), c.position) << c.name;
         EXPECT_EQ(c.text.getString().toAnsiString(), c.string) << c.name;
         EXPECT_EQ(c.text.getFillColor(), sf::Color::White) << c.name;
-        EXPECT_EQ(c.text.getStyle(), sf::Text::Regular) << c.name;
+        EXPECT_EQ(c.text.getStyle(), c.style) << c.name;
         EXPECT_EQ(c.text.getFont(), &font) << c.name;
     }
 }
