@@ -143,7 +143,8 @@ void timeFramesAgainstFloor(benchmark::State& state, Game& game, bool hold, int 
 }
 
 // A colony of range(0) resting cells on a field of 300 nutrients of every kind, and range(1)
-// figures of ATP floating over it.
+// figures of ATP floating over it; with range(2), the first cell selected and its way priced to
+// the far corner of the field, across the nutrients it would sweep.
 void BM_FrameAgainstFloor(benchmark::State& state) {
     Game game(1);
     if (!startGame(game, state)) {
@@ -160,6 +161,10 @@ void BM_FrameAgainstFloor(benchmark::State& state) {
     for (int i = 0; i < state.range(0); ++i) {
         addCell(world, gridSpot(i), 1e9);
     }
+    if (state.range(2) != 0) {
+        world.cells.front()->selected = true;
+        world.priceTag = PriceTag{500.0, {1300, 700}};
+    }
     const int figures = static_cast<int>(state.range(1));
     for (int i = 0; i < warmUpFrames; ++i) {
         holdTheWorld(game, figures);
@@ -170,7 +175,9 @@ void BM_FrameAgainstFloor(benchmark::State& state) {
     endGame(game);
 }
 BENCHMARK(BM_FrameAgainstFloor)
-    ->ArgsProduct({{20, 100, 300, 1000}, {0, 50}})
+    ->ArgsProduct({{20, 100, 300, 1000}, {0, 50}, {0}})
+    ->Args({300, 0, 1})
+    ->Args({1000, 0, 1})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
