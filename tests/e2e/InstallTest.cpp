@@ -2,6 +2,7 @@
 // a Debian package built by CPack; started through its launcher from a folder that has nothing
 // to do with it.
 #include "support/BinaryFixture.hpp"
+#include "support/Commands.hpp"
 
 #include "assets/GameAssets.hpp"
 #include "audio/GameSounds.hpp"
@@ -12,16 +13,17 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <ctime>
 #include <sstream>
 
 namespace {
 
-// Runs a shell command with its output kept in a file; its exit status.
+// Runs a shell command with its output kept in the file output, for the checks to read back; its
+// exit status. Five minutes covers the longest, the game's build for the package.
 int run(const std::string& command, const std::string& output) {
-    const int status = std::system((command + " > '" + output + "' 2>&1").c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const Ran ran = runCommand(command, 300, Errors::WithOutput);
+    writeFile(output, ran.output);
+    return ran.status;
 }
 
 // Every file the game opens, relative to its working folder.
@@ -187,7 +189,9 @@ TEST_F(Installed, ThePackageHoldsTheGameItsDataAndItsDesktopFilesAndNeedsOnlyRun
     std::string release = debInfo("date -u -d @$(dpkg-parsechangelog -l '" ZYMORA_ROOT
                                   "/desktop/changelog' -STimestamp) '+%Y-%m-%d %H:%M:%S'",
                                   output.path);
-    release.pop_back();
+    if (!release.empty() && release.back() == '\n') {
+        release.pop_back();
+    }
     std::istringstream members(
         debInfo("dpkg-deb --fsys-tarfile '" + deb + "' | TZ=UTC tar --list --verbose --full-time",
                 output.path));

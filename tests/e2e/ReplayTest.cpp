@@ -43,14 +43,17 @@ TEST_F(Replayed, APlayThroughChecksCleanAndPlaysBackShowingWhatThePlayerSaw) {
     ASSERT_TRUE(desktop.ready()) << "Xvfb and openbox did not come up";
     XSession screen(desktop);
     std::optional<GameProcess> game;
+    const sf::Clock sinceStart;
     std::optional<unsigned long> window = startGameOn(desktop, screen, game, errors.path, home());
     ASSERT_TRUE(window.has_value()) << readFile(errors.path);
     ASSERT_TRUE(waitForLookOn(screen, *window, [](const sf::Image& s) { return fitted(s); }));
     const sf::IntRect field = *fieldIn(screen.capture(*window));
 
-    // Half a minute of play by real input: the first cell selected and sent right, the pointer
-    // moved about, its menu opened and the cell divided; every frame seen, kept by its print.
-    std::unordered_set<std::uint64_t> seen;
+    // Ten seconds of play by real input: the first cell selected and sent right, its menu opened
+    // and the cell divided, the pointer moved about; every frame seen after the order, kept by its
+    // print. Those frames show the cell away from where the seed put it: a play-back that lost
+    // the player's commands shows none of them.
+    std::unordered_set<std::uint64_t> seenAfterTheOrder;
     const sf::Vector2i cell = onScreen(field, sf::Vector2f(knownField::cellMiddle()));
     const sf::Vector2i away = cell + sf::Vector2i(200, 0);
     const struct {
@@ -58,17 +61,19 @@ TEST_F(Replayed, APlayThroughChecksCleanAndPlaysBackShowingWhatThePlayerSaw) {
         sf::Vector2i point;
         int button; // 0 none: the pointer only moves
     } acts[] = {
-        {2, cell, 1},
-        {4, away, 0},
-        {5, away, 1},
-        {9, away + sf::Vector2i(0, 2), 3},
-        {10, away + sf::Vector2i(50, 20), 0},
-        {11, away + sf::Vector2i(50, 20), 1},
-        {16, {683, 100}, 0},
-        {20, {1000, 600}, 0},
+        {1, cell, 1},
+        {2, away, 0},
+        {2.5f, away, 1},
+        {4, away + sf::Vector2i(0, 2), 3},
+        {4.5f, away + sf::Vector2i(50, 20), 0},
+        {5, away + sf::Vector2i(50, 20), 1},
+        {6, {683, 100}, 0},
+        {8, {1000, 600}, 0},
     };
+    // The cell, ordered at 2.5 s, is on its way a second later.
+    constexpr float cellAwayBy = 3.5f, playSeconds = 10;
     std::size_t next = 0;
-    for (const sf::Clock played; played.getElapsedTime() < sf::seconds(30);) {
+    for (const sf::Clock played; played.getElapsedTime() < sf::seconds(playSeconds);) {
         if (next < std::size(acts) && played.getElapsedTime().asSeconds() >= acts[next].at) {
             ASSERT_TRUE(screen.pointTo(*window, acts[next].point.x, acts[next].point.y));
             if (acts[next].button) {
@@ -76,25 +81,39 @@ TEST_F(Replayed, APlayThroughChecksCleanAndPlaysBackShowingWhatThePlayerSaw) {
             }
             ++next;
         }
-        seen.insert(printOf(screen.capture(*window)));
+        const std::uint64_t print = printOf(screen.capture(*window));
+        if (played.getElapsedTime().asSeconds() >= cellAwayBy) {
+            seenAfterTheOrder.insert(print);
+        }
     }
     screen.requestClose(*window);
     ASSERT_EQ(game->waitForExit(), std::optional<int>(0)) << readFile(errors.path);
-    std::cout << seen.size() << " frames seen in play\n";
+    const double ranSeconds = sinceStart.getElapsedTime().asSeconds();
+    std::cout << seenAfterTheOrder.size() << " frames seen in play after the order\n";
 
-    // Closed, it checks clean with no window: about thirty seconds of world time.
+    // Closed, it checks clean with no window: the world ran through the play (a frame's time is
+    // bounded, and a slow capture can stretch one beyond it), the
+    // division made two cells, and all of it at normal speed.
     const std::optional<std::string> recording = onlyRecordingIn(state.path);
     ASSERT_TRUE(recording.has_value()) << "no single recording in " << state.path;
     const Checked checked = checkRecordingBy(*recording);
     EXPECT_EQ(checked.status, 0) << checked.line;
-    EXPECT_NE(checked.line.find(" s of world time"), std::string::npos) << checked.line;
+    const std::optional<double> worldSeconds = worldSecondsIn(checked.line);
+    ASSERT_TRUE(worldSeconds.has_value()) << checked.line;
+    EXPECT_GE(*worldSeconds, 0.9 * playSeconds) << checked.line;
+    EXPECT_LE(*worldSeconds, ranSeconds) << checked.line;
+    EXPECT_NE(checked.line.find(", 2 cells, neither won nor lost, at normal speed"),
+              std::string::npos)
+        << checked.line;
     EXPECT_EQ(checked.line.find("cut off"), std::string::npos) << checked.line;
-    // The same from the game these tests were built with: under the sanitizer build's tests, a
-    // recording of its game checked by the Release build's.
-    EXPECT_EQ(checkRecordingBy(*recording, ZYMORA_BUILD_DIR "/zymora").line, checked.line);
+    // Under the sanitizer build's tests, the recording of its game checked by the Release
+    // build's as well: the two builds play the same world.
+    if (gameBinary() != ZYMORA_BUILD_DIR "/zymora") {
+        EXPECT_EQ(checkRecordingBy(*recording, ZYMORA_BUILD_DIR "/zymora").line, checked.line);
+    }
 
-    // Played back in the window: watched until it has shown three frames the player saw, to the
-    // pixel, or it has ended.
+    // Played back in the window: watched until it has shown three distinct frames the player saw
+    // after the order, to the pixel, or it has ended.
     window = startOn(screen, game, ZYMORA_ROOT, errors.path,
                      [&] {
                          auto environment = home();
@@ -105,14 +124,19 @@ TEST_F(Replayed, APlayThroughChecksCleanAndPlaysBackShowingWhatThePlayerSaw) {
                      }(),
                      gameBinary(), {"--replay", *recording});
     ASSERT_TRUE(window.has_value()) << readFile(errors.path);
-    int alike = 0, shots = 0;
-    EXPECT_TRUE(waitUntil("three frames of the play-back as the player saw them", 60,
+    std::unordered_set<std::uint64_t> alike;
+    int shots = 0;
+    EXPECT_TRUE(waitUntil("three frames of the play-back as the player saw them", 30,
                           [&] {
                               ++shots;
-                              alike += seen.count(printOf(screen.capture(*window))) > 0;
-                              return alike >= 3;
+                              const std::uint64_t print = printOf(screen.capture(*window));
+                              if (seenAfterTheOrder.count(print) > 0) {
+                                  alike.insert(print);
+                              }
+                              return alike.size() >= 3;
                           }))
-        << alike << " of " << shots << " frames of the play-back were seen in play";
+        << alike.size() << " distinct frames of " << shots
+        << " shots of the play-back were seen in play after the order";
     screen.capture(*window).saveToFile(screenshotPath("replayed"));
     screen.requestClose(*window);
     EXPECT_EQ(game->waitForExit(), std::optional<int>(0)) << readFile(errors.path);
@@ -130,14 +154,15 @@ TEST_F(Replayed, AGameKilledMidPlayLeavesARecordingThatChecksCleanToItsLastWhole
     x.click(1);
     ASSERT_TRUE(x.pointTo(*window, knownField::cellMiddle().x + 200, knownField::cellMiddle().y));
     x.click(1);
-    // Three seconds of world time on disk, read as the check reads the file it finds.
+    // Three seconds of world time on disk, read as the check reads the file it finds; each look's
+    // check bounded well inside the wait's.
     std::optional<std::string> recording;
     ASSERT_TRUE(waitUntil("three seconds recorded", 30, [&] {
         recording = onlyRecordingIn(state.path);
         if (!recording) {
             return false;
         }
-        const Checked checked = checkRecordingBy(*recording);
+        const Checked checked = checkRecordingBy(*recording, gameBinary(), 5);
         const std::size_t at = checked.line.find("cut off after second ");
         return checked.status == 0 && at != std::string::npos &&
                std::stoi(checked.line.substr(at + 21)) >= 3;

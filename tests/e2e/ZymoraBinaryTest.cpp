@@ -1,6 +1,7 @@
 // The real zymora binary in a real window on the test's X display, watched and spoken to as a
 // player and a window manager would.
 #include "support/BinaryFixture.hpp"
+#include "support/Commands.hpp"
 #include "support/ScreenReading.hpp"
 
 #include <SFML/System/Clock.hpp>
@@ -96,21 +97,21 @@ TEST_F(ZymoraBinary, TheSameSeedShowsTheSameFirstPictureToThePixel) {
     EXPECT_FALSE(sameIn(shots[0], shots[2], {0, 0, 1366, 768})) << "seeds 42 and 43 look alike";
 }
 
-// Runs the binary with arguments and its output kept; its exit status, or -1 past 10 s.
-int runAlone(const std::string& arguments, const std::string& output, const std::string& errors) {
-    const int status = std::system(("timeout 10 '" + gameBinary() + "' " + arguments + " > '" +
-                                    output + "' 2> '" + errors + "'")
-                                       .c_str());
-    return WIFEXITED(status) && WEXITSTATUS(status) != 124 ? WEXITSTATUS(status) : -1;
+// Runs the binary with arguments and no display at all: a game that tried to open its window
+// would fail there, and say so on its standard error.
+Ran runAlone(const std::string& arguments) {
+    return runCommand("env -u DISPLAY -u WAYLAND_DISPLAY '" + gameBinary() + "' " + arguments, 10);
 }
 
 TEST_F(ZymoraBinary, AnswersHelpAndVersionAndRefusesAWrongCommandLineBeforeAnythingStarts) {
-    const ScratchFile output("stdout"), errors("stderr");
+    const ScratchFile notARecording("not-a-recording.replay");
+    writeFile(notARecording.path, "ZYMORA? no: a few bytes of something else\n");
+    const std::string missing = notARecording.path + ".gone";
     const struct {
-        const char* arguments;
+        std::string arguments;
         int status;
-        const char* outputStarts;
-        const char* errorsStart;
+        std::string outputStarts;
+        std::string errorsStart;
     } cases[] = {
         {"--help", 0, "Usage: zymora [OPTION]...\n", ""},
         {"--seed 42 -h", 0, "Usage: zymora [OPTION]...\n", ""},
@@ -119,22 +120,24 @@ TEST_F(ZymoraBinary, AnswersHelpAndVersionAndRefusesAWrongCommandLineBeforeAnyth
         {"--seed x", 2, "",
          "zymora: 'x' is not a seed: a whole number from 0 to 4294967295\nUsage: zymora"},
         {"--seed", 2, "", "zymora: option '--seed' needs a number\nUsage: zymora"},
+        {"--speed fast", 2, "",
+         "zymora: 'fast' is not a speed: normal, relaxed or gentle\nUsage: zymora"},
+        // A recording to watch that cannot be watched ends the start as a wrong option does.
+        {"--replay '" + missing + "'", 2, "", "zymora: " + missing + " cannot be found\n"},
+        {"--replay '" + notARecording.path + "'", 2, "",
+         "zymora: " + notARecording.path + " is not a Zymora recording\n"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(runAlone(c.arguments, output.path, errors.path), c.status) << c.arguments;
-        if (*c.outputStarts) {
-            EXPECT_EQ(readFile(output.path).rfind(c.outputStarts, 0), 0u)
-                << c.arguments << ": " << readFile(output.path);
-        } else {
-            EXPECT_EQ(readFile(output.path), "") << c.arguments;
+        const Ran ran = runAlone(c.arguments);
+        EXPECT_EQ(ran.status, c.status) << c.arguments << ": " << ran.errors;
+        EXPECT_EQ(ran.output.rfind(c.outputStarts, 0), 0u) << c.arguments << ": " << ran.output;
+        if (c.outputStarts.empty()) {
+            EXPECT_EQ(ran.output, "") << c.arguments;
         }
-        if (*c.errorsStart) {
-            EXPECT_EQ(readFile(errors.path).rfind(c.errorsStart, 0), 0u)
-                << c.arguments << ": " << readFile(errors.path);
-        } else {
-            EXPECT_EQ(readFile(errors.path), "") << c.arguments;
+        EXPECT_EQ(ran.errors.rfind(c.errorsStart, 0), 0u) << c.arguments << ": " << ran.errors;
+        if (c.errorsStart.empty()) {
+            EXPECT_EQ(ran.errors, "") << c.arguments;
         }
-        EXPECT_TRUE(x.windowsTitled("Zymora").empty()) << c.arguments << ": a window opened";
     }
 }
 

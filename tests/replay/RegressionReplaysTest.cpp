@@ -1,14 +1,12 @@
 // The regression suite of real games (tests/replays, made by tools/make_replays.sh): the game
 // binary checks each with no window and no display, and finds the world each recording kept.
 #include "replay/Recording.hpp"
+#include "support/Commands.hpp"
 #include "support/Files.hpp"
 #include "support/GameUnderTest.hpp"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -23,21 +21,12 @@ std::string folderOf(const std::string& file) {
     return file == shippedDemo ? ZYMORA_ROOT "/demo" : replays;
 }
 
-struct Ran {
-    int status;
-    std::string output, errors;
-};
-
 // The game binary run in folder with arguments, with no display at all.
 Ran runGame(const std::string& folder, const std::string& arguments,
             const std::string& environment = "") {
-    const ScratchFile output("out"), errors("err");
-    const std::string command = "cd '" + folder + "' && env -u DISPLAY -u WAYLAND_DISPLAY " +
-                                environment + " timeout 60 '" + gameBinary() + "' " + arguments +
-                                " > '" + output.path + "' 2> '" + errors.path + "'";
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(output.path),
-            readFile(errors.path)};
+    return runCommand("cd '" + folder + "' && env -u DISPLAY -u WAYLAND_DISPLAY " + environment +
+                          " '" + gameBinary() + "' " + arguments,
+                      60);
 }
 
 std::vector<std::string> expectedLines() {

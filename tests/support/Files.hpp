@@ -16,6 +16,13 @@ inline std::string readFile(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// Writes text as the whole content of the file; whether it could.
+inline bool writeFile(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    return static_cast<bool>(out.flush());
+}
+
 // A path of this test process's own in the temporary folder.
 inline std::string scratchPath(const std::string& name) {
     return (std::filesystem::temp_directory_path() /

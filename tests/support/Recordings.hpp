@@ -1,12 +1,10 @@
 #pragma once
 
 // The recordings a game under test leaves, and the check of one by a game binary.
+#include "support/Commands.hpp"
 #include "support/Files.hpp"
 #include "support/GameUnderTest.hpp"
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -33,14 +31,13 @@ struct Checked {
 };
 
 // zymora --replay FILE --check by the game of the build under test, or another, with no display
-// at all; ended after a minute.
-inline Checked checkRecordingBy(const std::string& file, const std::string& binary = gameBinary()) {
-    const ScratchFile output("check");
-    const int status = std::system(("env -u DISPLAY -u WAYLAND_DISPLAY timeout 60 '" + binary +
-                                    "' --replay '" + file + "' --check > '" + output.path +
-                                    "' 2>&1")
-                                       .c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(output.path)};
+// at all; ended after boundSeconds.
+inline Checked checkRecordingBy(const std::string& file, const std::string& binary = gameBinary(),
+                                int boundSeconds = 60) {
+    const Ran ran = runCommand("env -u DISPLAY -u WAYLAND_DISPLAY '" + binary + "' --replay '" +
+                                   file + "' --check",
+                               boundSeconds, Errors::WithOutput);
+    return {ran.status, ran.output};
 }
 
 // The world seconds a check's line gives ("... 5.104 s of world time ..."), or nothing.
@@ -56,5 +53,6 @@ inline std::optional<double> worldSecondsIn(const std::string& line) {
 // The score a check's line gives, or nothing.
 inline std::optional<int> scoreIn(const std::string& line) {
     const std::size_t at = line.find(", score ");
-    return at == std::string::npos ? std::nullopt : std::optional<int>(std::stoi(line.substr(at + 8)));
+    return at == std::string::npos ? std::nullopt
+                                   : std::optional<int>(std::stoi(line.substr(at + 8)));
 }
