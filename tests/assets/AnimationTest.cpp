@@ -58,7 +58,7 @@ TEST(Animation, EachFrameStaysForTheFewestCallsThatReachItsDuration) {
 TEST(Animation, ShowsTheFrameThatWasCurrentWhenTheCallBegan) {
     Animation animation = animationOf({10, 10, 10});
     std::vector<int> shown;
-    while (!animation.finished) {
+    for (int call = 0; !animation.finished && call < 10; ++call) {
         shown.push_back(animation.advance(10));
         EXPECT_EQ(animation.shown, shown.back());
     }

@@ -41,9 +41,7 @@ TEST(Effects, EveryEffectLoadsAndEveryCueOfAnEventHeardHasOne) {
 TEST(Effects, ACascadeOfAThousandCellsSoundsAFewEffectsASecond) {
     World world(gameShapes(), 20261215);
     world.nutrients.clear();
-    while (!world.cells.empty()) {
-        removeCell(world, 0);
-    }
+    removeCells(world);
     world.atp = 1e9;
     for (int i = 0; i < 1000; ++i) {
         addCell(

@@ -36,18 +36,16 @@ TEST_F(FieldEdges, ACellSentToTheBottomEdgeOpensAMenuWhoseRemoveRemovesIt) {
     ASSERT_TRUE(x.pointTo(*window, middle.x, 760));
     x.click(3);
     const sf::Vector2i menuCorner(middle.x, 768 - 1 - 74);
-    shot = waitForLook(*window, [&](const sf::Image& s) {
-        return opaqueShare(s, menu, menuCorner) > 0.8;
-    });
+    shot = waitForLook(*window,
+                       [&](const sf::Image& s) { return opaqueShare(s, menu, menuCorner) > 0.8; });
     ASSERT_TRUE(shot.has_value()) << "no menu above the edge";
     shot->saveToFile(screenshotPath("edges-menu"));
 
     // Its second entry removes the cell: nothing of it shows on the edge any more.
     ASSERT_TRUE(x.pointTo(*window, menuCorner.x + 50, menuCorner.y + 37 + 18));
     x.click(1);
-    shot = waitForLookIn(*window, upperHalf, [&](const sf::Image& s) {
-        return countIn(s, inShot, cellGreen) == 0;
-    });
+    shot = waitForLookIn(*window, upperHalf,
+                         [&](const sf::Image& s) { return countIn(s, inShot, cellGreen) == 0; });
     EXPECT_TRUE(shot.has_value()) << "the cell is still there";
     x.requestClose(*window);
     EXPECT_EQ(game->waitForExit(), std::optional<int>(0)) << readFile(errors.path);

@@ -134,10 +134,9 @@ class Heard : public ZymoraBinary {
             ADD_FAILURE() << "waited for the refusal's message: the order did not reach the game";
             x.capture(window).saveToFile(screenshotPath("heard-no-refusal"));
         }
-        for (const sf::Clock recorded;
-             !heard(server.heardSoFar()) && recorded.getElapsedTime() < sf::seconds(5);) {
-            sf::sleep(sf::milliseconds(20));
-        }
+        // Heard or not, what was recorded is for the caller to judge.
+        static_cast<void>(waitUntil("the recording to hold the refusal", 5,
+                                    [&] { return heard(server.heardSoFar()); }));
         return server.finishRecording();
     }
 

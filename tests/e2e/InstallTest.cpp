@@ -63,8 +63,7 @@ class Installed : public ZymoraBinary {
         const std::string expected = "\n" + readFile(ZYMORA_ROOT "/tests/replays/expected.txt");
         const std::size_t at = expected.find("\n" + name + ": ");
         ASSERT_NE(at, std::string::npos) << name << " is not in the suite";
-        EXPECT_EQ(readFile(output.path),
-                  expected.substr(at + 1, expected.find('\n', at + 1) - at));
+        EXPECT_EQ(readFile(output.path), expected.substr(at + 1, expected.find('\n', at + 1) - at));
     }
 
     // The suite's won game, named from where the launcher was started; and the won game the

@@ -130,7 +130,8 @@ TEST_F(Newcomer, TheFirstStartTeachesTheGameOverAStillWorldAndLaterStartsPlayAtO
     // The first page at once, over a world that stands still: not even the score moves.
     sf::Image shot = waitForPage(screen, *window, 1);
     shot.saveToFile(screenshotPath("guide-page-1-1366x768"));
-    sf::sleep(sf::seconds(1)); // not a wait: the span over which nothing may change
+    // A second over which the game ran on, resting: a stalled game would show nothing moving too.
+    ASSERT_TRUE(game->waitUntilRanOn(1, 0.02, 10)) << "the game stalled";
     const sf::Image aSecondLater = screen.capture(*window);
     const sf::IntRect wholeField(0, 0, 1366, 768);
     EXPECT_EQ(differing(shot, aSecondLater, scoreCornerIn(wholeField)), 0) << "the score moved";
@@ -180,7 +181,8 @@ TEST_F(Newcomer, TheFirstStartTeachesTheGameOverAStillWorldAndLaterStartsPlayAtO
     ASSERT_TRUE(screen.pointTo(*window, guideButton.x, guideButton.y));
     screen.click(1);
     shot = waitForPage(screen, *window, 1);
-    sf::sleep(sf::seconds(1)); // not a wait: the span over which nothing may change
+    // A second over which the game ran on, resting: a stalled game would show nothing moving too.
+    ASSERT_TRUE(game->waitUntilRanOn(1, 0.02, 10)) << "the game stalled";
     EXPECT_EQ(differing(shot, screen.capture(*window), scoreCornerIn(wholeField)), 0)
         << "the score moved";
     screen.click(1); // the same button closes it

@@ -12,9 +12,9 @@ class SlowerGame : public ZymoraBinary {
     void SetUp() override {
         ZymoraBinary::SetUp();
         markGuideSeen(config.path);
-        for (const auto& [name, image] : {std::pair{"speedNormal", &normal},
-                                          std::pair{"speedRelaxed", &relaxed},
-                                          std::pair{"speedGentle", &gentle}}) {
+        for (const auto& [name, image] :
+             {std::pair{"speedNormal", &normal}, std::pair{"speedRelaxed", &relaxed},
+              std::pair{"speedGentle", &gentle}}) {
             ASSERT_TRUE(image->loadFromFile(std::string(ZYMORA_ROOT) + "/img/" + name + ".png"));
         }
     }
@@ -39,9 +39,11 @@ class SlowerGame : public ZymoraBinary {
     // Waits until the speed button shows image; whether it did.
     bool buttonShows(unsigned long window, const sf::Image& image) {
         const sf::Vector2i corner(3 * 48 + 4, 4);
-        return waitForLookIn(window, {corner.x, corner.y, 40, 40}, [&](const sf::Image& shot) {
-                   return opaqueShare(shot, image, {0, 0}) > 0.95;
-               }).has_value();
+        return waitForLookIn(window, {corner.x, corner.y, 40, 40},
+                             [&](const sf::Image& shot) {
+                                 return opaqueShare(shot, image, {0, 0}) > 0.95;
+                             })
+            .has_value();
     }
 
     void close(unsigned long window) {
@@ -69,8 +71,8 @@ TEST_F(SlowerGame, AGentleRunMovesTheWorldHalfAsFarAsTheTimePlayedAndLeavesTheKe
             return score && *score >= 600;
         },
         30);
-    ASSERT_TRUE(tenSeconds.has_value()) << "the score read \"" << read->text << "\", kept in "
-                                        << read->keep("slower-game-score");
+    ASSERT_TRUE(tenSeconds.has_value())
+        << "the score read \"" << read->text << "\", kept in " << read->keep("slower-game-score");
     // The reader takes the "\u00bd" for something else, and reads the word beside it.
     EXPECT_NE(read->text.find("speed Score:"), std::string::npos)
         << "the HUD names the speed beside the score: \"" << read->text << "\"";

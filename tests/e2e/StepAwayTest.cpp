@@ -8,7 +8,9 @@
 #include <signal.h>
 
 #include <algorithm>
-#include <random>
+#include <chrono>
+#include <filesystem>
+#include <thread>
 
 namespace {
 
@@ -83,7 +85,8 @@ void StepAway::minimiseAndComeBack(WindowManager manager) {
     back->saveToFile(screenshotPath(std::string("step-away-paused-") + nameOf(manager)));
 
     // Paused, with the focus back: nothing moves, not even the score, over many frames.
-    sf::sleep(sf::seconds(1)); // not a wait: the span over which nothing may change
+    // A second over which the game ran on, resting: a stalled game would show nothing moving too.
+    ASSERT_TRUE(game->waitUntilRanOn(1, 0.02, 10)) << "the game stalled";
     EXPECT_EQ(differing(screen.capture(window), *back), 0) << "the world moved on while paused";
 
     // The click that resumes lands on the cell, and neither selects it nor orders it.
@@ -140,35 +143,49 @@ TEST_F(StepAway, AProcessStoppedForFiveSecondsLosesNoMoreThanAQuarterSecondsUpke
 TEST_F(StepAway, TheRealGameKilledAsItKeepsItsScoreLeavesTheOldOrTheNewWhole) {
     const ScratchFolder data("kill-data");
     const std::string kept = data.path + "/zymora/best-score";
-    std::mt19937 random(17);
-    std::uniform_int_distribution<int> microseconds(0, 30000);
-    int lastSeen = 0;
-    for (int round = 0; round <= 10; ++round) {
+    // Each round starts from a best of 1, so that the game, closed, writes its score; killed a
+    // moment after the close, it leaves the old or the new. The moment is bisected round by round
+    // toward the write (before it: the old is left, so the next kill comes later), so that the
+    // kills close in on the write and some land inside it.
+    std::chrono::microseconds early(0), late(40000);
+    int oldLeft = 0, newLeft = 0, insideTheWrite = 0;
+    constexpr int rounds = 12;
+    for (int round = 0; round < rounds; ++round) {
+        std::filesystem::create_directories(data.path + "/zymora");
+        ASSERT_TRUE(writeFile(kept, "1\n"));
         const ScratchFile errors("stderr");
         std::optional<GameProcess> game;
         const std::optional<unsigned long> window =
             startGame(game, ZYMORA_ROOT, errors.path, {{"XDG_DATA_HOME", data.path}});
         ASSERT_TRUE(window.has_value()) << readFile(errors.path);
         ASSERT_GE(waitForField(*window, "kill-field"), 0.5);
-        // Closing keeps the score as the window goes. The first game is closed as a player closes
-        // it, so there is a score from then on; every later one is killed somewhere around that.
+        const std::chrono::microseconds after = (early + late) / 2;
         x.requestClose(*window);
-        if (round == 0) {
-            ASSERT_EQ(game->waitForExit(), std::optional<int>(0)) << readFile(errors.path);
-        } else {
-            sf::sleep(sf::microseconds(microseconds(random)));
-            kill(game->pid(), SIGKILL);
-            ASSERT_TRUE(waitUntil("the killed game to end", exitBoundSeconds,
-                                  [&] { return !game->running(); }))
-                << "round " << round;
-        }
+        std::this_thread::sleep_for(after); // not a wait: the kill's moment, the test's variable
+        kill(game->pid(), SIGKILL);
+        ASSERT_TRUE(
+            waitUntil("the killed game to end", exitBoundSeconds, [&] { return !game->running(); }))
+            << "round " << round;
+        insideTheWrite += std::filesystem::exists(kept + ".tmp");
+        std::filesystem::remove(kept + ".tmp");
         const std::string text = readFile(kept);
         ASSERT_FALSE(text.empty()) << "round " << round << ": the kept score is gone";
         ASSERT_EQ(text.back(), '\n') << "round " << round << ": torn: " << text;
         ASSERT_EQ(text.find_first_not_of("0123456789\n"), std::string::npos) << text;
-        lastSeen = std::max(lastSeen, std::stoi(text));
-        EXPECT_EQ(std::stoi(text), lastSeen) << "round " << round << ": the best went down";
+        if (text == "1\n") {
+            ++oldLeft;
+            early = after;
+        } else {
+            ++newLeft;
+            late = after;
+        }
     }
+    std::cout << oldLeft << " kills left the old score, " << newLeft << " the new, "
+              << insideTheWrite << " fell inside the write; the write came " << early.count() << "-"
+              << late.count() << " us after the close\n";
+    // The kills fell on both sides of the write: they were where it happens.
+    EXPECT_GT(oldLeft, 0);
+    EXPECT_GT(newLeft, 0);
 }
 
 } // namespace

@@ -161,8 +161,10 @@ TEST_F(ZymoraBinary, RunsSilentAndCoolWithoutAnAudioDevice) {
     RecordProperty("cpu_milliseconds", static_cast<int>(game->cpuSeconds() * 1000));
     EXPECT_LT(written, 10u * 1024u) << readFile(errors.path).substr(0, 2000);
     // Drawing the world 60 times a second in software costs about half a core, and most of one in
-    // the sanitizer build; a busy music thread would add a whole core on top.
-    EXPECT_LT(game->cpuSeconds(), 1.25 * seconds);
+    // the sanitizer build (the game under test is not the one these tests were built with); a
+    // busy music thread would add a whole core on top.
+    const bool sanitized = gameBinary() != ZYMORA_BUILD_DIR "/zymora";
+    EXPECT_LT(game->cpuSeconds(), (sanitized ? 1.25 : 0.75) * seconds);
 }
 
 TEST_F(ZymoraBinary, StopsWithOneClearLineWhenItsImagesAreMissing) {

@@ -3,6 +3,7 @@
 #include "support/Files.hpp"
 #include "support/GameUnderTest.hpp"
 #include "support/ScratchHome.hpp"
+#include "support/Waiting.hpp"
 
 #include <gtest/gtest.h>
 
@@ -216,8 +217,11 @@ TEST_F(BestScoreTest, AKeeperKilledAtAnyMomentLeavesTheOldScoreOrTheNewOneWhole)
     std::mt19937 random(20261216);
     std::uniform_int_distribution<int> microseconds(0, 2000);
     std::int32_t lastSeen = 0;
-    int midWrite = 0;
-    for (int kill = 0; kill < 250 && !HasFailure(); ++kill) {
+    // Killed until ten kills have fallen inside a write, between the temporary file and the
+    // rename, however fast the machine writes; a bound in case none ever does.
+    constexpr int wantedMidWrite = 10, mostKills = 3000;
+    int midWrite = 0, kills = 0;
+    for (; midWrite < wantedMidWrite && kills < mostKills && !HasFailure(); ++kills) {
         const pid_t keeper = startKeeper(lastSeen + 1, lastSeen + 1000000);
         // Once it has kept its first score it is writing one after another: kill it at a random
         // moment of that.
@@ -228,28 +232,26 @@ TEST_F(BestScoreTest, AKeeperKilledAtAnyMomentLeavesTheOldScoreOrTheNewOneWhole)
         }
         std::this_thread::sleep_for(std::chrono::microseconds(microseconds(random)));
         ::kill(keeper, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(waitpid(keeper, &status, 0), keeper);
+        ASSERT_TRUE(waitForChild(keeper, 10).has_value()) << "the killed keeper lives on";
         midWrite += fs::exists(path() + ".tmp");
         const std::optional<std::int32_t> kept = keptScore(path());
-        ASSERT_TRUE(kept.has_value()) << "no score kept after " << kill << " kills";
+        ASSERT_TRUE(kept.has_value()) << "no score kept after " << kills << " kills";
         ASSERT_GT(*kept, lastSeen) << "the keeper never kept a score before its kill";
         lastSeen = *kept;
     }
-    // Some kills fell inside a write, between the temporary file and the rename.
-    EXPECT_GT(midWrite, 10);
-    std::cout << midWrite << " of 250 kills fell inside a write\n";
+    EXPECT_EQ(midWrite, wantedMidWrite) << "of " << kills << " kills";
+    std::cout << midWrite << " of " << kills << " kills fell inside a write\n";
 }
 
 TEST_F(BestScoreTest, TwoGamesKeepingAtOnceLeaveTheHigherScore) {
     for (int round = 0; round < 5; ++round) {
         fs::remove(path());
         const pid_t low = startKeeper(1, 300), high = startKeeper(1000, 1300);
-        int status = 0;
-        ASSERT_EQ(waitpid(low, &status, 0), low);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-        ASSERT_EQ(waitpid(high, &status, 0), high);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        for (const pid_t keeper : {low, high}) {
+            const std::optional<int> status = waitForChild(keeper, 30);
+            ASSERT_TRUE(status.has_value()) << "a keeper ran for half a minute";
+            EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
+        }
         EXPECT_EQ(readFile(path()), "1300\n") << "round " << round;
     }
 }

@@ -33,11 +33,11 @@ Ran runCommand(const std::string& command, int boundSeconds, Errors errors) {
     const std::string redirection = errors == Errors::Apart
                                         ? " > '" + output.path + "' 2> '" + errorOutput.path + "'"
                                         : " > '" + output.path + "' 2>&1";
-    const int status = std::system(("timeout -k 5 " + std::to_string(boundSeconds) +
-                                    " sh -c '" + quoted + "'" + redirection)
-                                       .c_str());
-    const bool ended = WIFEXITED(status) && WEXITSTATUS(status) != 124 &&
-                       WEXITSTATUS(status) != 137;
+    const int status = std::system(
+        ("timeout -k 5 " + std::to_string(boundSeconds) + " sh -c '" + quoted + "'" + redirection)
+            .c_str());
+    const bool ended =
+        WIFEXITED(status) && WEXITSTATUS(status) != 124 && WEXITSTATUS(status) != 137;
     return {ended ? WEXITSTATUS(status) : -1, readFile(output.path),
             errors == Errors::Apart ? readFile(errorOutput.path) : std::string()};
 }

@@ -1,5 +1,7 @@
 #include "support/GameProcess.hpp"
 
+#include "support/Waiting.hpp"
+
 #include "support/Launch.hpp"
 
 #include <signal.h>
@@ -76,24 +78,35 @@ double cpuSecondsSoFar(pid_t pid) {
 
 bool GameProcess::waitUntilResting(double seconds) {
     constexpr double spanSeconds = 0.5, restingShare = 0.1;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     double before = cpuSecondsSoFar(child);
-    while (before >= 0 && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::duration<double>(spanSeconds));
-        const double now = cpuSecondsSoFar(child);
-        if (now >= 0 && now - before < spanSeconds * restingShare) {
-            return true;
-        }
-        before = now;
-    }
-    return false;
+    sf::Clock span;
+    return waitUntil(
+        "the game to rest", seconds,
+        [&] {
+            if (span.getElapsedTime().asSeconds() < spanSeconds) {
+                return false;
+            }
+            const double now = cpuSecondsSoFar(child);
+            const bool resting = before >= 0 && now >= 0 &&
+                                 now - before < span.getElapsedTime().asSeconds() * restingShare;
+            before = now;
+            span.restart();
+            return resting;
+        },
+        sf::milliseconds(50));
+}
+
+bool GameProcess::waitUntilRanOn(double atLeast, double cpuSeconds, double seconds) {
+    const double before = cpuSecondsSoFar(child);
+    const sf::Clock since;
+    return before >= 0 && waitUntil("the game to run on", seconds, [&] {
+               return since.getElapsedTime().asSeconds() >= atLeast &&
+                      cpuSecondsSoFar(child) >= before + cpuSeconds;
+           });
 }
 
 std::optional<int> GameProcess::waitForExit(double seconds) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (running() && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    static_cast<void>(waitUntil("the game to end", seconds, [&] { return !running(); }));
     if (!ended || !WIFEXITED(status)) {
         return std::nullopt;
     }

@@ -42,6 +42,11 @@ class GameProcess {
     // playing it draws 60 frames a second. Whether it did.
     bool waitUntilResting(double seconds);
 
+    // Waits up to seconds until at least atLeast seconds have passed and the running game has used
+    // cpuSeconds of CPU since the call: a span over which the game ran on, where a clock's span
+    // alone would pass a game that stalled. Whether it did.
+    bool waitUntilRanOn(double atLeast, double cpuSeconds, double seconds);
+
   private:
     pid_t child = -1;
     bool ended = false;

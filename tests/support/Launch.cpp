@@ -1,5 +1,7 @@
 #include "support/Launch.hpp"
 
+#include "support/Waiting.hpp"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -77,18 +79,7 @@ pid_t launch(const ChildProgram& program) {
 }
 
 std::optional<int> waitForLaunched(pid_t child, double seconds) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    for (;;) {
-        int status = 0;
-        const pid_t done = waitpid(child, &status, WNOHANG);
-        if (done == child) {
-            return status;
-        }
-        if (done < 0 || std::chrono::steady_clock::now() >= deadline) {
-            return std::nullopt;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    return waitForChild(child, seconds);
 }
 
 void stopLaunched(pid_t child) {

@@ -13,11 +13,16 @@ constexpr double testFrameMs = 16.0;
 constexpr float clearX = 100.0f;
 constexpr float clearY = 100.0f;
 
-// Takes every cell and nutrient out of a world, so that a test builds the small world it needs.
-inline void emptyWorld(World& world) {
+// Takes every cell out of a world, as the player's removals would.
+inline void removeCells(World& world) {
     while (!world.cells.empty()) {
         removeCell(world, 0);
     }
+}
+
+// Takes every cell and nutrient out of a world, so that a test builds the small world it needs.
+inline void emptyWorld(World& world) {
+    removeCells(world);
     world.nutrients.clear();
 }
 

@@ -1,5 +1,7 @@
 #include "support/XSession.hpp"
 
+#include "support/Waiting.hpp"
+
 #include "support/Desktop.hpp"
 
 #include <gtest/gtest.h>
@@ -101,16 +103,19 @@ std::vector<unsigned long> XSession::windowsTitled(const std::string& title) {
 std::optional<unsigned long> XSession::waitForNewWindow(const std::string& title,
                                                         const std::vector<unsigned long>& before,
                                                         double seconds) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    do {
-        for (unsigned long window : windowsTitled(title)) {
-            if (std::find(before.begin(), before.end(), window) == before.end()) {
-                return window;
+    std::optional<unsigned long> found;
+    static_cast<void>(waitUntil(
+        "a new window titled " + title, seconds,
+        [&] {
+            for (unsigned long window : windowsTitled(title)) {
+                if (std::find(before.begin(), before.end(), window) == before.end()) {
+                    found = window;
+                }
             }
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    } while (std::chrono::steady_clock::now() < deadline);
-    return std::nullopt;
+            return found.has_value();
+        },
+        sf::milliseconds(100))); // each look asks xdotool, a process of its own
+    return found;
 }
 
 sf::Vector2u XSession::windowSize(unsigned long window) {

@@ -13,21 +13,45 @@ class FeedbackTest : public WorldTest {
   protected:
     FeedbackTest() { holdRespawns(); }
 
+    // Steps until the cue has been noted, for at most a minute of the world's time; whether it was.
+    bool stepUntilNoted(Cue cue) {
+        for (int frame = 0; frame < 60 * 1000 / static_cast<int>(frameMs); ++frame) {
+            if (noted(cue) > 0) {
+                return true;
+            }
+            step();
+        }
+        return noted(cue) > 0;
+    }
+
     // One step of the world, and the feedback's step on what it noted.
     void step(double frameTime = frameMs) {
         world.step(frameTime, {});
-        lowAtpSounded = feedback.step(world.notes, world.shapes, world.atp, world.lost, frameTime);
+        feedback.step(world.notes, world.shapes, world.atp, world.lost, frameTime);
     }
 
     // The player's commands of one frame, then that frame.
     void stepWith(const std::vector<Command>& commands) {
         world.step(frameMs, commands);
-        lowAtpSounded = feedback.step(world.notes, world.shapes, world.atp, world.lost, frameMs);
+        feedback.step(world.notes, world.shapes, world.atp, world.lost, frameMs);
     }
 
     Feedback feedback;
-    bool lowAtpSounded = false;
 };
+
+TEST_F(FeedbackTest, TheLowAtpSoundIsDueAsTheAtpFirstFallsBelowTenAndAgainOnlyAfterTwenty) {
+    const struct {
+        double atp;
+        bool due;
+    } frames[] = {
+        {25.0, false},  {10.0, false}, {9.99, true},  {5.0, false}, {15.0, false}, {9.0, false},
+        {19.99, false}, {8.0, false},  {20.0, false}, {9.5, true},  {-3.0, false},
+    };
+    for (const auto& frame : frames) {
+        EXPECT_EQ(feedback.step({}, world.shapes, frame.atp, false, frameMs), frame.due)
+            << "at " << frame.atp << " ATP";
+    }
+}
 
 std::vector<long long> amounts(const std::vector<FloatingFigure>& figures) {
     std::vector<long long> all;
@@ -60,9 +84,7 @@ TEST_F(FeedbackTest, EachEventShowsWhereItHappenedForAboutASecondAndNothingElse)
          [this](Cell& cell) {
              cell.absorbed.push_back(
                  makeNutrient(NutrientKind::Glucose1, {}, world.sizeOf(NutrientKind::Glucose1)));
-             while (noted(Cue::AtpPaid) == 0) {
-                 step();
-             }
+             ASSERT_TRUE(stepUntilNoted(Cue::AtpPaid));
          },
          {30},
          {30},
@@ -74,9 +96,7 @@ TEST_F(FeedbackTest, EachEventShowsWhereItHappenedForAboutASecondAndNothingElse)
          [this](Cell& cell) {
              cell.absorbed.push_back(
                  makeNutrient(NutrientKind::Glucose2, {}, world.sizeOf(NutrientKind::Glucose2)));
-             while (noted(Cue::BrokenUp) == 0) {
-                 step();
-             }
+             ASSERT_TRUE(stepUntilNoted(Cue::BrokenUp));
          },
          {},
          {},
@@ -139,9 +159,7 @@ TEST_F(FeedbackTest, EachEventShowsWhereItHappenedForAboutASecondAndNothingElse)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        while (!world.cells.empty()) {
-            removeCell(world, 0);
-        }
+        removeCells(world);
         world.nutrients.clear();
         world.atp = 100.0;
         feedback = Feedback();
@@ -209,9 +227,7 @@ TEST_F(FeedbackTest, PaymentsOfAStepAddUpAndAColonyPayingEverywhereShowsABounded
         cell.absorbed.push_back(
             makeNutrient(NutrientKind::Glucose1, {}, world.sizeOf(NutrientKind::Glucose1)));
     }
-    while (noted(Cue::AtpPaid) == 0) {
-        step();
-    }
+    ASSERT_TRUE(stepUntilNoted(Cue::AtpPaid));
     ASSERT_EQ(noted(Cue::AtpPaid), 2);
     EXPECT_EQ(amounts(feedback.earned), std::vector<long long>{60});
     EXPECT_EQ(amounts(feedback.gains), std::vector<long long>{60});

@@ -1,5 +1,7 @@
 #include "window/DesktopWindow.hpp"
+
 #include "support/OtherClient.hpp"
+#include "support/Waiting.hpp"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/System/Clock.hpp>
@@ -18,12 +20,8 @@ TEST(DesktopWindowTest, APictureLostUnderAnotherWindowIsNoticedOnceItIsUncovered
     other.cover(window.getSystemHandle());
     desktop.pictureLost(); // whatever the window's own mapping said, and the cover's
     other.uncover();
-    bool noticed = false;
-    for (const sf::Clock waited; !noticed && waited.getElapsedTime() < sf::seconds(5);) {
-        noticed = desktop.pictureLost();
-        sf::sleep(sf::milliseconds(5));
-    }
-    EXPECT_TRUE(noticed) << "uncovered, and nothing noticed within 5 s";
+    EXPECT_TRUE(
+        waitUntil("the uncovering to be noticed", 5, [&] { return desktop.pictureLost(); }));
 }
 
 } // namespace

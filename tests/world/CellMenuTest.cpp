@@ -77,9 +77,7 @@ TEST_F(CellMenuTest, DividingAsksForMoreThanFifteenAtpAndChargesTen) {
         double atpAfter;
     } cases[] = {{15.0, false, 15.0}, {15.5, true, 5.5}, {20.0, true, 10.0}};
     for (const auto& c : cases) {
-        while (!world.cells.empty()) {
-            removeCell(world, 0);
-        }
+        removeCells(world);
         world.notes.clear();
         world.divisions.clear();
         Cell& cell = cellAt(200, 200);
@@ -150,9 +148,7 @@ TEST_F(CellMenuTest, TheMenuStaysOnItsCellWhenAnEarlierCellLeaves) {
 
 TEST_F(CellMenuTest, ChoosingDoesNothingOnceTheTargetHasLeft) {
     for (const int entry : {divide, remove}) {
-        while (!world.cells.empty()) {
-            removeCell(world, 0);
-        }
+        removeCells(world);
         world.divisions.clear();
         world.atp = 100.0;
         cellAt(200, 200, 0.001); // divides by itself before the player chooses

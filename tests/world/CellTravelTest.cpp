@@ -32,9 +32,7 @@ TEST_F(WorldTest, ASelectedCellTravelsPastItsTargetByLessThanAStepAndIsDeselecte
     };
     for (const auto& order : orders) {
         SCOPED_TRACE(order.what);
-        while (!world.cells.empty()) {
-            removeCell(world, 0);
-        }
+        removeCells(world);
         Cell& cell = cellAt(clearX, clearY);
         cell.setSelected(true);
         sendCornerTo(cell, order.toX, order.toY);

@@ -171,7 +171,7 @@ TEST_F(DigestionTest, ACellHoldsOneLipidAndTakesTheNextOnceItLetsGo) {
 
     // Travelling on, the cell leaves the first lipid while still over the second; the second
     // lies behind the first in the field, so the same contact test takes it.
-    while (cell.attachedTo == &first) {
+    for (int frame = 0; cell.attachedTo == &first && frame < 1000; ++frame) {
         world.step(16.0, {});
     }
     EXPECT_TRUE(first.attachedCells.empty());

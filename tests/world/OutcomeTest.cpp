@@ -23,9 +23,7 @@ TEST_F(OutcomeTest, TheGameIsLostWhenTheCellsLeaveNoAtpAboveZero) {
     };
     for (const auto& c : cases) {
         World fresh(gameShapes(), seed);
-        while (!fresh.cells.empty()) {
-            removeCell(fresh, 0);
-        }
+        removeCells(fresh);
         for (int i = 0; i < c.cells; ++i) {
             addCell(fresh, {100, 100}, 50);
         }
@@ -58,9 +56,7 @@ TEST_F(OutcomeTest, TheWorldGoesOnWhenWonOrLostAndOnlyAWonScoreGrows) {
         // Won, play goes on and so does the score; lost, the score is the play-through's result.
         EXPECT_EQ(world.score, lost ? score : score + 100) << "lost " << lost;
         EXPECT_EQ(world.cells.size(), 2u) << "the expired cell has divided; lost " << lost;
-        while (!world.cells.empty()) {
-            removeCell(world, 0);
-        }
+        removeCells(world);
     }
 }
 

@@ -52,9 +52,7 @@ TEST_F(CommandsTest, OnlyAPlayingPointerWithACellSelectedChangesThePrice) {
         {"game lost", true, false, true},
     };
     for (const auto& c : cases) {
-        while (!world.cells.empty()) {
-            removeCell(world, 0);
-        }
+        removeCells(world);
         Cell& cell = cellAt(100, 100);
         cell.setSelected(true);
         aim(200, 100);
@@ -176,9 +174,7 @@ TEST_F(CommandsTest, AClickSelectsTheFirstCellWhoseOutlineHoldsThePoint) {
         {205, 205, -1}, {299, 236, -1}, // beside the second
     };
     for (const auto& c : cases) {
-        while (!world.cells.empty()) {
-            removeCell(world, 0);
-        }
+        removeCells(world);
         cellAt(200, 200);
         cellAt(230, 200);
         click(c.x, c.y);
