@@ -478,15 +478,7 @@ BestShown Game::shownBest() const {
 }
 
 void Game::hearNotes(bool lowAtp) {
-    heard.clear(); // keeps its storage: no allocation from frame to frame
-    for (const Note& note : world->notes) {
-        if (const std::optional<Effect> effect = effectOf(note.cue)) {
-            heard.push_back(*effect);
-        }
-    }
-    if (lowAtp) {
-        heard.push_back(Effect::LowAtp);
-    }
+    effectsOf(world->notes, lowAtp, heard);
     if (effectsPlay(soundMode)) {
         sounds.play(heard, world->timeMs);
     }

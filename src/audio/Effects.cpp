@@ -25,3 +25,15 @@ std::optional<Effect> effectOf(Cue cue) {
     }
     return std::nullopt;
 }
+
+void effectsOf(const Notes& notes, bool lowAtpDue, std::vector<Effect>& heard) {
+    heard.clear();
+    for (const Note& note : notes) {
+        if (const std::optional<Effect> effect = effectOf(note.cue)) {
+            heard.push_back(*effect);
+        }
+    }
+    if (lowAtpDue) {
+        heard.push_back(Effect::LowAtp);
+    }
+}

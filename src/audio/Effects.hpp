@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <vector>
 
 // What the player hears: an effect for each cue the world notes that has a sound, and the
 // warning the screen raises when ATP runs low.
@@ -37,3 +38,7 @@ constexpr std::array<const char*, effectCount> effectFiles{{
 
 // The effect a cue sounds, if it has one: what happened only for the eye is not heard.
 std::optional<Effect> effectOf(Cue cue);
+
+// What a frame's notes sound, in their order, and then the low ATP's warning when it is due: into
+// heard, emptied first and keeping its storage, so that a frame allocates nothing.
+void effectsOf(const Notes& notes, bool lowAtpDue, std::vector<Effect>& heard);

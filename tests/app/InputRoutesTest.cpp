@@ -55,8 +55,8 @@ TEST(InputRoutes, EveryPressGoesWhereWhatStandsOverTheWorldSays) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(routePress(c.button, c.landing, c.overlay, c.lost), c.route)
-            << "button " << c.button << ", landing " << static_cast<int>(c.landing)
-            << ", overlay " << static_cast<int>(c.overlay) << ", lost " << c.lost;
+            << "button " << c.button << ", landing " << static_cast<int>(c.landing) << ", overlay "
+            << static_cast<int>(c.overlay) << ", lost " << c.lost;
     }
 }
 

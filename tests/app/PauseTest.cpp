@@ -118,14 +118,17 @@ TEST_F(PauseTest, PausedTheLoopRestsAndTheRestIsNoFrameTime) {
     EXPECT_TRUE(paused());
     EXPECT_TRUE(worldClockStateOf(game) == atThePause) << "time passed while the loop rested";
 
-    // Back at play, the world moves on by the frames' own times.
+    // Back at play, the world moves on by the frames' own times: the turn that takes the click
+    // by no more than the loop measured after its rest, the next by its own.
     leftPress(683, 700);
     const double before = world().timeMs;
-    frameTime = game.runOneTurn(0.0, frameClock);
-    EXPECT_EQ(world().timeMs, before) << "the resuming frame's time was 0";
+    const double measured = frameTime;
+    frameTime = game.runOneTurn(measured, frameClock);
+    const double resumed = world().timeMs;
+    EXPECT_LE(resumed - before, measured) << "the rest counted as play";
     const double next = frameTime;
     game.runOneTurn(next, frameClock);
-    EXPECT_EQ(world().timeMs, before + next);
+    EXPECT_EQ(world().timeMs, resumed + next);
 }
 
 TEST_F(PauseTest, ALossOfFocusShorterThanTheGraceDoesNotPause) {

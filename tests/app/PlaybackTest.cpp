@@ -1,6 +1,7 @@
 // A recording played back in the game's window: its frames, not the player's; nothing kept,
 // nothing recorded; at its end the world stands still under its last picture.
 #include "app/Game.hpp"
+#include "replay/Check.hpp"
 #include "replay/Recording.hpp"
 #include "replay/ReplayFolder.hpp"
 #include "storage/XdgFolders.hpp"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 namespace {
 
@@ -77,7 +79,11 @@ TEST(Playback, StepsTheRecordedFramesTakesNoCommandAndEndsStandingStill) {
 }
 
 TEST(Playback, APlayThroughIsRecordedAndItsRecordingChecksClean) {
-    const std::size_t keptBefore = recordingsKept();
+    std::set<std::string> before;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(*replaysFolder(), error)) {
+        before.insert(entry.path().string());
+    }
     std::string path;
     {
         Game game(1234);
@@ -91,8 +97,8 @@ TEST(Playback, APlayThroughIsRecordedAndItsRecordingChecksClean) {
         game.finish();
     }
     EXPECT_TRUE(fs::exists(path));
+    EXPECT_EQ(before.count(path), 0u) << "no new recording";
     EXPECT_EQ(fs::path(path).parent_path(), *replaysFolder());
-    EXPECT_LE(recordingsKept(), keptBefore + 1) << "one play-through, one recording";
     RecordingReader reader(path);
     ASSERT_TRUE(reader.ok()) << reader.problem();
     EXPECT_EQ(reader.header().seed, 1234u);
@@ -102,6 +108,9 @@ TEST(Playback, APlayThroughIsRecordedAndItsRecordingChecksClean) {
     }
     EXPECT_EQ(frames, 100);
     EXPECT_TRUE(reader.finished());
+    const CheckOutcome checked = checkRecording(path, "it");
+    EXPECT_EQ(checked.status, 0) << checked.line;
+    EXPECT_EQ(checked.line.rfind("it: 100 frames, 1.700 s of world time, ", 0), 0u) << checked.line;
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "app/BestScores.hpp"
 #include "app/SpeedSetting.hpp"
+#include "app/BestScores.hpp"
 #include "support/Files.hpp"
 #include "support/ScratchHome.hpp"
 

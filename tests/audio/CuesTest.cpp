@@ -56,12 +56,7 @@ TEST(Effects, ACascadeOfAThousandCellsSoundsAFewEffectsASecond) {
     std::size_t noted = 0, mostVoices = 0;
     for (int frame = 0; frame < 1200; ++frame) {
         world.step(16.0, {});
-        effects.clear();
-        for (const Note& note : world.notes) {
-            if (const std::optional<Effect> effect = effectOf(note.cue)) {
-                effects.push_back(*effect);
-            }
-        }
+        effectsOf(world.notes, false, effects);
         sounds.play(effects, world.timeMs);
         noted += effects.size();
         mostVoices = std::max(mostVoices, sounds.voicesPlaying());
