@@ -1,6 +1,7 @@
 #include "app/Game.hpp"
 #include "assets/GameAssets.hpp"
 #include "assets/Shapes.hpp"
+#include "support/WorldSetup.hpp"
 #include "world/FieldSize.hpp"
 
 #include <SFML/System/Clock.hpp>
@@ -33,7 +34,7 @@ class GameTest : public ::testing::Test {
         return event;
     }
 
-    Game game;
+    Game game{testSeed};
 };
 
 TEST_F(GameTest, SetUpBuildsAFreshPlayThrough) {
@@ -102,7 +103,7 @@ TEST_F(GameTest, EventsEndThePlayThroughOnlyAsTheScreenStateAllows) {
         {"left press when paused", mousePress(sf::Mouse::Left), false, false, true, false, true},
     };
     for (const auto& c : cases) {
-        Game fresh;
+        Game fresh(testSeed);
         ASSERT_TRUE(fresh.start());
         fresh.world->lost = c.gameOver;
         fresh.world->won = c.won;

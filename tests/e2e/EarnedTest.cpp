@@ -6,6 +6,7 @@
 #include "support/Desktop.hpp"
 #include "support/ScratchHome.hpp"
 #include "support/ScreenReading.hpp"
+#include "support/TextReading.hpp"
 
 #include <cmath>
 
@@ -16,11 +17,6 @@ namespace {
 bool earnedInk(const sf::Color& c) {
     return c.g > 165 && c.b > 90;
 }
-
-struct AtpSeen {
-    int atp;
-    double atSeconds;
-};
 
 class Earned : public ZymoraBinary {};
 
@@ -40,132 +36,106 @@ TEST_F(Earned, ACellSentThroughASmallGlucoseShowsItsThirtyOverItAndOnTheCounter)
     ASSERT_TRUE(waitForLookOn(screen, *window, [](const sf::Image& s) { return fitted(s); }));
     const sf::IntRect field = *fieldIn(screen.capture(*window));
     const float scale = scaleOf(field);
-    sf::Font font;
-    ASSERT_TRUE(font.loadFromFile(ZYMORA_ROOT "/font/trebuc.ttf"));
     const auto atpOf = [&](const sf::Image& shot) { return atpShown(shot, field); };
 
-    // "+30" rises over the cell from 2 px above its top, middle on its middle, 36 px in a second;
-    // looked for a little beyond that either way, and it must read as 30 rather than any other
-    // payment. The cell's place is read off the shot it shows in: it comes to rest a step past the
-    // glucose at most, and a loaded machine's longer frames make longer steps.
-    const std::vector<std::string> payments{"+30", "+60", "+90", "+3"};
-    const auto figuresOver = [&](const sf::IntRect& cellBody) {
-        // From its body's top, which a cell cut off by the field's bottom edge still shows, a few
-        // pixels below its picture's top.
-        const sf::Vector2f foot(static_cast<float>(cellBody.left) + cellBody.width / 2.f,
-                                static_cast<float>(cellBody.top) - 2.f * scale);
-        std::vector<PlacedText> figures;
-        for (const std::string& words : payments) {
-            const sf::Text text(words, font, 20);
-            const float width = (text.getLocalBounds().left + text.getLocalBounds().width) * scale;
-            for (int shift = -4; shift <= 4; ++shift) {
-                for (int rise = -12; rise <= 42; ++rise) {
-                    figures.push_back(
-                        {words, sf::Vector2f(std::round(foot.x - width / 2 + shift),
-                                             std::round(foot.y - (20.f + rise) * scale))});
-                }
-            }
-        }
-        return figures;
-    };
-    // The cell's body, of its green: more of it in a row or a column than the figure's pale green
-    // has.
     const sf::Vector2f glucoseMiddle =
         sf::Vector2f(knownField::smallGlucoseCorner) + sf::Vector2f(8.f, 8.f);
-    // Around the glucose and a step past it, down to the field's edge.
+    // Around the glucose and a step past it, down to the field's edge: where the cell comes to
+    // rest, a step past the glucose at most, and a loaded machine's longer frames make longer
+    // steps.
     const sf::IntRect wayEnd =
         onScreen(field, sf::FloatRect(glucoseMiddle.x - 90.f, glucoseMiddle.y - 80.f, 180.f,
                                       fieldHeightPx - (glucoseMiddle.y - 80.f)));
     const auto cellIn = [&](const sf::Image& shot) {
         return bodyBoxOf(shot, wayEnd, cellGreen, static_cast<int>(25 * scale));
     };
-    const auto figureOn =
-        [&](const sf::Image& shot,
-            const std::vector<PlacedText>& figures) -> std::optional<std::string> {
-        if (const std::optional<std::size_t> best =
-                bestText(shot, font, 20, figures, scale, earnedInk)) {
-            return figures[*best].words;
-        }
-        return std::nullopt;
+    // The gain rises over the counter too, in the same frame, where the field is otherwise bare:
+    // its pale green there says the frame that paid is on screen, and is cheap to look for.
+    const sf::IntRect overTheCounter = onScreen(field, sf::FloatRect(0.f, 660.f, 160.f, 66.f));
+    const auto gainRisesIn = [&](const sf::Image& shot) {
+        return countIn(shot, overTheCounter, earnedInk) > static_cast<int>(20 * scale * scale);
     };
-    // Read once before play: the counter as the field starts, and no figure yet. Reading first
-    // also draws every candidate text the looks below compare with, which on a loaded machine can
-    // take longer than a figure lasts.
+    // The figure over the cell, read by the text reader: "+30" rises from 2 px above the cell's
+    // picture, middle on its middle, 36 px in a second. Placed from the body's foot: the figure's
+    // own pale green joins the body's box at its top.
+    const auto figureOver = [&](const sf::Image& shot, const sf::IntRect& body) {
+        const int foot = body.top + body.height;
+        const sf::IntRect above(body.left + body.width / 2 - static_cast<int>(40 * scale),
+                                foot - static_cast<int>(140 * scale), static_cast<int>(80 * scale),
+                                static_cast<int>(72 * scale));
+        return readLine(shot, above, Reading::Word);
+    };
     const sf::Image start = screen.capture(*window);
-    const std::optional<int> atpAtStart = atpOf(start);
-    ASSERT_TRUE(atpAtStart.has_value()) << "no ATP counter read";
-    const std::vector<PlacedText> overTheGlucose = figuresOver(
-        onScreen(field, sf::FloatRect(glucoseMiddle.x - 34.f, glucoseMiddle.y - 34.f, 68.f, 70.f)));
-    EXPECT_EQ(figureOn(start, overTheGlucose), std::nullopt);
+    ASSERT_TRUE(atpOf(start).has_value()) << "no ATP counter read";
+    ASSERT_FALSE(gainRisesIn(start)) << "a gain shows before any was earned";
 
     // The cell selected, then sent to the glucose: it swallows it as it comes to rest there.
     const sf::Vector2i cell = onScreen(field, sf::Vector2f(knownField::cellMiddle()));
-    const sf::IntRect around =
-        onScreen(field, sf::FloatRect(knownField::cellCorner.x - 4.f,
-                                      knownField::cellCorner.y - 4.f, 76.f, 81.f));
-    const int yellowBefore = countIn(start, around, rimYellow);
+    const SelectionProbe selection = SelectionProbe::of(
+        start, onScreen(field, sf::FloatRect(sf::Vector2f(knownField::cellCorner), {68.f, 73.f})),
+        scale);
     ASSERT_TRUE(screen.pointTo(*window, cell.x, cell.y));
     screen.click(1);
     ASSERT_TRUE(waitForLookOn(screen, *window, [&](const sf::Image& s) {
-        return countIn(s, around, rimYellow) > yellowBefore + static_cast<int>(40 * scale);
+        return selection.selectedIn(s);
     })) << "the cell was not selected";
     const sf::Vector2i glucose = onScreen(field, glucoseMiddle);
     ASSERT_TRUE(screen.pointTo(*window, glucose.x, glucose.y));
     screen.click(1);
 
-    // Look after look, the ATP as the counter shows it, until it jumps; the figure rises in the
-    // frame that pays, so it is looked for in that look first.
+    // Look after look, until the gain rises by the counter; the look before is the last before
+    // the pay.
     const sf::Clock clock;
-    std::vector<AtpSeen> seen;
-    std::optional<sf::Image> jumpShot;
-    const ::testing::AssertionResult jumped = waitUntil("the ATP to jump", 15, [&] {
+    sf::Image lookBefore = screen.capture(*window), paid;
+    double lookBeforeAt = 0, paidAt = 0;
+    int looks = 0;
+    const ::testing::AssertionResult rose = waitUntil("the gain to rise by the counter", 15, [&] {
         sf::Image shot = screen.capture(*window);
         const double at = clock.getElapsedTime().asSeconds();
-        if (const std::optional<int> atp = atpOf(shot)) {
-            seen.push_back({*atp, at});
+        ++looks;
+        if (gainRisesIn(shot)) {
+            paid = std::move(shot);
+            paidAt = at;
+            return true;
         }
-        if (seen.size() >= 2 && seen.back().atp > seen[seen.size() - 2].atp) {
-            jumpShot = std::move(shot);
-        }
-        return jumpShot.has_value();
+        lookBefore = std::move(shot);
+        lookBeforeAt = at;
+        return false;
     });
-    ASSERT_TRUE(jumped) << jumped.message() << ": " << seen.size() << " looks read";
-    const AtpSeen& before = seen[seen.size() - 2];
-    const AtpSeen& after = seen.back();
+    ASSERT_TRUE(rose) << rose.message() << " in " << looks << " looks";
+    const std::optional<int> before = atpOf(lookBefore);
+    const std::optional<int> after = atpOf(paid);
+    ASSERT_TRUE(before && after) << "the counter did not read around the pay";
     // Thirty, less the upkeep of the one cell over the time between the two looks, each shown cut
     // to a whole number.
-    const double between = after.atSeconds - before.atSeconds;
-    std::cout << "ATP " << before.atp << " then " << after.atp << ", " << between << " s later\n";
-    EXPECT_LE(after.atp - before.atp, 30);
-    EXPECT_GE(after.atp - before.atp, 30 - static_cast<int>(std::ceil(between)) - 1);
+    const double between = paidAt - lookBeforeAt;
+    std::cout << "ATP " << *before << " then " << *after << ", " << between << " s later\n";
+    EXPECT_LE(*after - *before, 30);
+    EXPECT_GE(*after - *before, 30 - static_cast<int>(std::ceil(between)) - 1);
 
-    const std::optional<sf::IntRect> restingCell = cellIn(*jumpShot);
+    // Over the cell, resting at the glucose, "+30": read in the look that paid, or the looks of
+    // the second it rises for.
+    const std::optional<sf::IntRect> restingCell = cellIn(paid);
     if (!restingCell) {
-        jumpShot->saveToFile(screenshotPath("earned-no-cell"));
+        paid.saveToFile(screenshotPath("earned-no-cell"));
     }
     ASSERT_TRUE(restingCell.has_value())
         << "no cell at the glucose when it paid (build/*/screenshots/earned-no-cell.png)";
-    const std::vector<PlacedText> figures = figuresOver(*restingCell);
-    std::optional<std::string> figure = figureOn(*jumpShot, figures);
-    std::optional<sf::Image> shown;
-    if (figure) {
-        shown = jumpShot;
-    } else {
-        shown = waitForLookOn(
+    ReadText figure = figureOver(paid, *restingCell);
+    sf::Image shown = paid;
+    if (figure.text != "+30") {
+        static_cast<void>(waitForLookOn(
             screen, *window,
             [&](const sf::Image& s) {
-                figure = figureOn(s, figures);
-                return figure.has_value();
+                figure = figureOver(s, *restingCell);
+                shown = s;
+                return figure.text == "+30";
             },
-            2);
+            1));
     }
-    if (!shown) {
-        jumpShot->saveToFile(screenshotPath("earned-no-figure"));
-    }
-    ASSERT_TRUE(shown.has_value())
-        << "no figure rose over the cell (build/*/screenshots/earned-no-figure.png)";
-    EXPECT_EQ(figure, std::optional<std::string>("+30"));
-    shown->saveToFile(screenshotPath("earned"));
+    EXPECT_EQ(figure.text, "+30") << "over the cell; what the reader saw is "
+                                  << figure.keep("earned-figure");
+    shown.saveToFile(screenshotPath("earned"));
     screen.requestClose(*window);
     EXPECT_EQ(game->waitForExit(), std::optional<int>(0)) << readFile(errors.path);
 }

@@ -129,11 +129,8 @@ void FittedField::play(WindowManager manager, const char* what, unsigned screenW
     const std::optional<sf::IntRect> cell = cellBodyAt(shot, field, knownField::cellCorner);
     ASSERT_TRUE(cell.has_value()) << "no cell where the seed puts it";
     const sf::Vector2i onCell = onScreen(field, sf::Vector2f(knownField::cellMiddle()));
-    const sf::IntRect around(cell->left - 4, cell->top - 4, cell->width + 8, cell->height + 8);
-    const int yellowBefore = countIn(shot, around, rimYellow);
-    const auto selectedLook = [&](const sf::Image& s) {
-        return countIn(s, around, rimYellow) > yellowBefore + static_cast<int>(40 * scale);
-    };
+    const SelectionProbe selection = SelectionProbe::of(shot, *cell, scale);
+    const auto selectedLook = [&](const sf::Image& s) { return selection.selectedIn(s); };
 
     // A click on a bar, level with the cell, lands outside the field: it selects nothing. The
     // game reads the pointer when it handles a press, not from the press, so the pointer stays on

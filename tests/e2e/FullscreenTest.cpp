@@ -68,14 +68,12 @@ class Fullscreen : public ZymoraBinary, public ::testing::WithParamInterface<Scr
         const std::optional<sf::IntRect> cell =
             cellBodyAt(*shot, field, knownField::cellCorner, 160);
         ASSERT_TRUE(cell.has_value()) << "no cell near where the seed puts it";
-        const sf::IntRect around(cell->left - 4, cell->top - 4, cell->width + 8, cell->height + 8);
-        const int yellowBefore = countIn(*shot, around, rimYellow);
-        const sf::Vector2i onCell(cell->left + cell->width / 2, cell->top + cell->height / 2);
+        const SelectionProbe selection = SelectionProbe::of(*shot, *cell);
+        const sf::Vector2i onCell = selection.middle();
         ASSERT_TRUE(screen.pointTo(window, onCell.x, onCell.y));
         screen.click(1);
-        const std::optional<sf::Image> selected = waitForLookOn(screen, window, [&](const auto& s) {
-            return countIn(s, around, rimYellow) > yellowBefore + 40;
-        });
+        const std::optional<sf::Image> selected =
+            waitForLookOn(screen, window, [&](const auto& s) { return selection.selectedIn(s); });
         if (!selected) {
             screen.capture(window).saveToFile(screenshotPath("fullscreen-not-selected"));
         }
@@ -91,7 +89,7 @@ class Fullscreen : public ZymoraBinary, public ::testing::WithParamInterface<Scr
         ASSERT_TRUE(screen.pointTo(window, onCell.x + 4, onCell.y));
         screen.click(1);
         const bool letGo = waitForLookOn(screen, window, [&](const auto& s) {
-                               return countIn(s, around, rimYellow) <= yellowBefore + 10;
+                               return selection.plainIn(s);
                            }).has_value();
         if (!letGo) {
             const sf::Image still = screen.capture(window);

@@ -56,12 +56,8 @@ class Heard : public ZymoraBinary {
 
     static sf::Vector2i soundButton() { return cornerButtonMiddle({0, 0, 1366, 768}, 0); }
 
-    // The first cell's box, and the yellow in it when it was seen unselected: a small glucose may
-    // lie beside or under it.
-    struct CellInSight {
-        sf::IntRect around;
-        int plainYellow = 0;
-    };
+    // The first cell, probed for its selection: a small glucose may lie beside or under it.
+    using CellInSight = SelectionProbe;
 
     // The known field's first cell: where the seed puts it, or where an order to the spot it
     // stands on left it, a step at most (a quarter second's on a loaded machine) past it.
@@ -71,8 +67,7 @@ class Heard : public ZymoraBinary {
         if (!cell) {
             return std::nullopt;
         }
-        const sf::IntRect around(cell->left - 4, cell->top - 4, cell->width + 8, cell->height + 8);
-        return CellInSight{around, countIn(shot, around, rimYellow)};
+        return SelectionProbe::of(shot, *cell);
     }
 
     // The first cell as it stands before any click on the field, so unselected.
@@ -85,9 +80,7 @@ class Heard : public ZymoraBinary {
         return found;
     }
 
-    static sf::Vector2i middleOf(const CellInSight& cell) {
-        return {cell.around.left + cell.around.width / 2, cell.around.top + cell.around.height / 2};
-    }
+    static sf::Vector2i middleOf(const CellInSight& cell) { return cell.middle(); }
 
     // A point of the field more than 550 px from the cell, where the refusal's message, which
     // stands on the pointer, shows whole.
@@ -96,8 +89,8 @@ class Heard : public ZymoraBinary {
         return {middle.x < 683 ? 1150 : 60, middle.y < 384 ? 690 : 90};
     }
 
-    bool selectedLook(const CellInSight& cell, const sf::Image& shot) {
-        return countIn(shot, cell.around, rimYellow) > cell.plainYellow + 40;
+    static bool selectedLook(const CellInSight& cell, const sf::Image& shot) {
+        return cell.selectedIn(shot);
     }
 
     // The strip of the window where the refusal's message shows above the pointer at point, clear
@@ -146,11 +139,11 @@ class Heard : public ZymoraBinary {
     std::optional<CellInSight> letGoOfTheSelection(const CellInSight& cell) {
         clickAt(middleOf(cell) + sf::Vector2i(4, 0));
         std::optional<CellInSight> found;
-        waitForLook(window, [&](const sf::Image& s) {
-            found = cellIn(s);
-            return found && found->plainYellow <= cell.plainYellow + 10;
-        });
-        return found && found->plainYellow <= cell.plainYellow + 10 ? found : std::nullopt;
+        const bool letGo = waitForLook(window, [&](const sf::Image& s) {
+                               found = cellIn(s);
+                               return found && cell.plainIn(s);
+                           }).has_value();
+        return letGo ? found : std::nullopt;
     }
 
     static void report(const char* what, const std::vector<float>& heard) {

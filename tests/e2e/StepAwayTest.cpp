@@ -91,7 +91,7 @@ void StepAway::minimiseAndComeBack(WindowManager manager) {
 
     // The click that resumes lands on the cell, and neither selects it nor orders it.
     const sf::Vector2i onCell = knownField::cellMiddle();
-    const sf::IntRect around(cell->left - 4, cell->top - 4, cell->width + 8, cell->height + 8);
+    const SelectionProbe selection = SelectionProbe::of(*playing, *cell);
     ASSERT_TRUE(screen.pointTo(window, onCell.x, onCell.y));
     screen.click(1);
     const std::optional<sf::Image> resumed = waitForLookOn(screen, window, [&](const sf::Image& s) {
@@ -101,8 +101,7 @@ void StepAway::minimiseAndComeBack(WindowManager manager) {
     const std::optional<sf::Image> later = waitForLookOn(
         screen, window, [&](const sf::Image& s) { return differing(s, *resumed) > 0; });
     ASSERT_TRUE(later.has_value()) << "waited for the world to move on";
-    EXPECT_LE(countIn(*later, around, rimYellow), countIn(*playing, around, rimYellow) + 10)
-        << "the resuming click selected the cell";
+    EXPECT_TRUE(selection.plainIn(*later)) << "the resuming click selected the cell";
 
     screen.requestClose(window);
     EXPECT_EQ(game->waitForExit(), std::optional<int>(0)) << readFile(errors.path);

@@ -4,13 +4,8 @@
 
 #include "ui/CornerButtons.hpp"
 
-#include <SFML/Graphics/RenderTexture.hpp>
-#include <SFML/Graphics/Text.hpp>
-
 #include <cmath>
 #include <cstdlib>
-#include <map>
-#include <tuple>
 #include <vector>
 
 namespace {
@@ -65,35 +60,6 @@ int matches(const sf::Image& shot, const sf::Image& image, const std::vector<sf:
     }
     return matched;
 }
-// Which pixels of the shot's box of width by height at position are bright, row by row; those off
-// the shot are not.
-using BrightMask =
-    std::vector<unsigned char>; // not vector<bool>: read bit by bit, it is slow unoptimised
-BrightMask brightIn(const sf::Image& shot, sf::Vector2i position, unsigned width, unsigned height,
-                    Ink ink = brightInk) {
-    BrightMask mask(std::size_t{width} * height, 0);
-    const PixelReader pixel(shot);
-    const int shotWidth = static_cast<int>(shot.getSize().x);
-    const int shotHeight = static_cast<int>(shot.getSize().y);
-    for (unsigned y = 0; y < height; ++y) {
-        for (unsigned x = 0; x < width; ++x) {
-            const int sx = position.x + static_cast<int>(x), sy = position.y + static_cast<int>(y);
-            mask[std::size_t{y} * width + x] =
-                sx >= 0 && sy >= 0 && sx < shotWidth && sy < shotHeight && ink(pixel(sx, sy));
-        }
-    }
-    return mask;
-}
-
-// Of the pixels bright in either mask, the share bright in both.
-double brightOverlap(const BrightMask& a, const BrightMask& b) {
-    int both = 0, either = 0;
-    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
-        both += a[i] && b[i];
-        either += a[i] || b[i];
-    }
-    return either ? static_cast<double>(both) / either : 0;
-}
 } // namespace
 
 double opaqueShare(const sf::Image& shot, const sf::Image& image, sf::Vector2i corner) {
@@ -138,96 +104,6 @@ Sighting findImage(const sf::Image& shot, const sf::Image& image, sf::IntRect co
 }
 
 namespace {
-// The bright pixels of the text drawn white in font at characterSize, scaled, with its corner at
-// offset within an image of the given size; nothing when no canvas could be made. Kept once drawn:
-// a reader asks for the same candidates shot after shot, and drawing hundreds of them each time is
-// most of what reading a number costs. The canvas is made only for a text not yet drawn: making one
-// opens a GL context, which costs more than reading a shot.
-const BrightMask* drawnText(std::optional<sf::RenderTexture>& canvas, sf::Vector2u size,
-                            const sf::Font& font, unsigned characterSize, const std::string& words,
-                            float scale, sf::Vector2f offset) {
-    using Key =
-        std::tuple<const sf::Font*, std::string, unsigned, long, long, long, unsigned, unsigned>;
-    static std::map<Key, BrightMask> drawn;
-    const auto fixed = [](float value) { return std::lround(value * 1024.f); };
-    const Key key{&font,           font.getInfo().family + "/" + words,
-                  characterSize,   fixed(scale),
-                  fixed(offset.x), fixed(offset.y),
-                  size.x,          size.y};
-    if (const auto found = drawn.find(key); found != drawn.end()) {
-        return &found->second;
-    }
-    if (!canvas) {
-        canvas.emplace();
-        if (!canvas->create(size.x, size.y)) {
-            canvas.reset();
-            return nullptr;
-        }
-    }
-    canvas->clear(sf::Color::Black);
-    sf::Text text(sf::String::fromUtf8(words.begin(), words.end()), font, characterSize);
-    text.setScale(scale, scale);
-    text.setPosition(offset);
-    canvas->draw(text);
-    canvas->display();
-    const sf::Image image = canvas->getTexture().copyToImage();
-    return &drawn.emplace(key, brightIn(image, {0, 0}, size.x, size.y)).first->second;
-}
-
-// How well each text, drawn white in font at characterSize with its corner at its position,
-// matches the bright pixels of the shot: of the pixels bright in either, the share bright in both,
-// at the best of the pixel shifts a scaled text's rounding allows.
-std::vector<double> textOverlaps(const sf::Image& shot, const sf::Font& font,
-                                 unsigned characterSize, const std::vector<PlacedText>& texts,
-                                 float scale, Ink ink) {
-    const auto scaled = [scale](unsigned length) {
-        return static_cast<unsigned>(static_cast<float>(length) * scale + 0.5f);
-    };
-    // Wide enough to take in a longer number than the candidate (which must not match as well),
-    // and as high as the glyphs with their descenders: a text just below, such as the price under
-    // the refusal's message, stays out.
-    const unsigned width = scaled(characterSize * 12), height = scaled(characterSize * 7 / 5);
-    std::vector<double> overlaps(texts.size(), 0.0);
-    std::optional<sf::RenderTexture> canvas;
-    // The shot's bright pixels at each place a candidate is tried: the same for all the numbers
-    // a reader tries at one place.
-    std::map<std::pair<int, int>, BrightMask> onShot;
-    // A scaled text starts between pixels: a pixel either way may match it better.
-    const int slack = scale == 1 ? 0 : 1;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        // Drawn as far off the whole pixel as the text stands on the shot, so its glyphs are
-        // sampled as the game's were.
-        const sf::Vector2f position = texts[i].position;
-        const sf::Vector2i corner(static_cast<int>(std::floor(position.x)),
-                                  static_cast<int>(std::floor(position.y)));
-        const BrightMask* drawn = drawnText(canvas, {width, height}, font, characterSize,
-                                            texts[i].words, scale, position - sf::Vector2f(corner));
-        if (!drawn) {
-            return overlaps;
-        }
-        for (int dy = -slack; dy <= slack; ++dy) {
-            for (int dx = -slack; dx <= slack; ++dx) {
-                const sf::Vector2i at = corner + sf::Vector2i(dx, dy);
-                auto seen = onShot.find({at.x, at.y});
-                if (seen == onShot.end()) {
-                    seen =
-                        onShot
-                            .emplace(std::pair(at.x, at.y), brightIn(shot, at, width, height, ink))
-                            .first;
-                }
-                overlaps[i] = std::max(overlaps[i], brightOverlap(seen->second, *drawn));
-            }
-        }
-    }
-    return overlaps;
-}
-
-// The overlap from which a text counts as shown. A scaled text differs from its reference in the
-// filtering of its glyph edges, which moves a few pixels across the brightness line.
-double shownFrom(float scale) {
-    return scale == 1 ? 0.8 : 0.6;
-}
-
 bool black(const sf::Color& c) {
     return c.r == 0 && c.g == 0 && c.b == 0;
 }
@@ -331,21 +207,6 @@ std::optional<sf::IntRect> cellBodyAt(const sf::Image& shot, const sf::IntRect& 
     return body;
 }
 
-std::optional<std::size_t> bestText(const sf::Image& shot, const sf::Font& font,
-                                    unsigned characterSize, const std::vector<PlacedText>& texts,
-                                    float scale, Ink ink) {
-    const std::vector<double> overlaps = textOverlaps(shot, font, characterSize, texts, scale, ink);
-    std::optional<std::size_t> best;
-    double bestOverlap = shownFrom(scale);
-    for (std::size_t i = 0; i < overlaps.size(); ++i) {
-        if (overlaps[i] > bestOverlap) {
-            bestOverlap = overlaps[i];
-            best = i;
-        }
-    }
-    return best;
-}
-
 bool sameIn(const sf::Image& a, const sf::Image& b, sf::IntRect area) {
     const int right = std::min(
         {area.left + area.width, static_cast<int>(a.getSize().x), static_cast<int>(b.getSize().x)});
@@ -398,15 +259,4 @@ std::optional<sf::IntRect> bossBoxIn(const sf::Image& shot, const sf::IntRect& f
                << image->width << 'x' << image->height;
     }
     return ::testing::AssertionSuccess();
-}
-
-std::optional<int> readNumber(const sf::Image& shot, const sf::Font& font, unsigned characterSize,
-                              const std::string& label, sf::Vector2f position, int from, int to,
-                              float scale, Ink ink) {
-    std::vector<PlacedText> texts;
-    for (int n = from; n <= to; ++n) {
-        texts.push_back({label + std::to_string(n), position});
-    }
-    const std::optional<std::size_t> best = bestText(shot, font, characterSize, texts, scale, ink);
-    return best ? std::optional<int>(from + static_cast<int>(*best)) : std::nullopt;
 }

@@ -54,37 +54,6 @@ Sighting findImage(const sf::Image& shot, const sf::Image& image);
 // The same among the corners within corners: a search where the image is expected is far cheaper.
 Sighting findImage(const sf::Image& shot, const sf::Image& image, sf::IntRect corners);
 
-// Which pixels of a shot are a text's ink, where it covers the pixel more than half.
-using Ink = bool (*)(const sf::Color&);
-// A white text's.
-inline bool brightInk(const sf::Color& c) {
-    return c.r > 150 && c.g > 150 && c.b > 150;
-}
-// The ATP counter's, in every colour it takes (white, amber, the red of its pulse): each is full
-// red, so its red channel alone says how much of the pixel the text covers, as a white text's does.
-inline bool atpInk(const sf::Color& c) {
-    return c.r > 150;
-}
-
-// The number n in [from, to] for which the text label + n, drawn white in font at characterSize
-// with its corner at position, best matches the bright pixels of the shot; nothing when no
-// candidate matches well. scale is the size on screen of one of the game's pixels, and position
-// may lie between pixels, as a scaled text's does. ink says which pixels of the shot are the
-// text's.
-std::optional<int> readNumber(const sf::Image& shot, const sf::Font& font, unsigned characterSize,
-                              const std::string& label, sf::Vector2f position, int from, int to,
-                              float scale = 1, Ink ink = brightInk);
-
-struct PlacedText {
-    std::string words;     // UTF-8
-    sf::Vector2f position; // its corner on the shot, which may lie between pixels
-};
-// Of the texts, the one that, drawn white in font at characterSize, best matches the bright pixels
-// of the shot; nothing when none matches well. scale as for readNumber.
-std::optional<std::size_t> bestText(const sf::Image& shot, const sf::Font& font,
-                                    unsigned characterSize, const std::vector<PlacedText>& texts,
-                                    float scale = 1, Ink ink = brightInk);
-
 // The field's own size, in the game's pixels.
 inline constexpr float fieldWidthPx = 1366, fieldHeightPx = 768;
 
@@ -232,3 +201,29 @@ int countIn(const sf::Image& image, sf::IntRect area, Is is) {
     }
     return count;
 }
+
+// The one probe of a cell's selection: the yellow of its selected rim (and of the way's rings)
+// around the cell's body, against what an unselected cell shows there.
+struct SelectionProbe {
+    sf::IntRect around; // the cell's body and 4 pixels about it
+    int plainYellow;    // its yellow pixels while unselected
+    float scale;        // the size on screen of one of the field's pixels
+
+    // From a shot where the cell, its body at body, is not selected.
+    static SelectionProbe of(const sf::Image& unselected, const sf::IntRect& body,
+                             float scale = 1) {
+        const sf::IntRect around(body.left - 4, body.top - 4, body.width + 8, body.height + 8);
+        return {around, countIn(unselected, around, rimYellow), scale};
+    }
+    sf::Vector2i middle() const {
+        return {around.left + around.width / 2, around.top + around.height / 2};
+    }
+    // The rim shows: 40 field pixels of yellow more than before.
+    bool selectedIn(const sf::Image& shot) const {
+        return countIn(shot, around, rimYellow) > plainYellow + static_cast<int>(40 * scale);
+    }
+    // No more yellow than before, within 10 field pixels.
+    bool plainIn(const sf::Image& shot) const {
+        return countIn(shot, around, rimYellow) <= plainYellow + static_cast<int>(10 * scale);
+    }
+};

@@ -191,7 +191,7 @@ TEST_F(EndScreensTest, ALostPlayThroughKeepsItsScoreAndTheEndScreenShowsTheBest)
     };
     for (const auto& c : cases) {
         keepBestOnDisk(c.keptBefore);
-        Game lost;
+        Game lost(testSeed);
         ASSERT_TRUE(lost.start());
         lost.window.setFramerateLimit(0);
         EXPECT_EQ(lost.bests.bestAt(GameSpeed::Normal), c.keptBefore) << c.what;
@@ -232,7 +232,7 @@ TEST_F(EndScreensTest, ALostPlayThroughKeepsItsScoreAndTheEndScreenShowsTheBest)
 
 TEST_F(EndScreensTest, APlayThroughPlayedPartlyGentleCountsAmongTheGentleBests) {
     keepBestOnDisk(100);
-    Game lost;
+    Game lost(testSeed);
     ASSERT_TRUE(lost.start());
     lost.window.setFramerateLimit(0);
     lost.commands.push_back(Command::setSpeed(GameSpeed::Gentle));

@@ -106,7 +106,7 @@ TEST_F(GuideTest, WhileItShowsOnlyLeftClicksTurnItsPagesAndTheWorldStandsStill) 
         {"the pointer moved", Act::Move, 1, false, 1},
     };
     for (const auto& c : cases) {
-        Game fresh;
+        Game fresh(testSeed);
         ASSERT_TRUE(fresh.start());
         fresh.window.setFramerateLimit(0);
         World& freshWorld = *fresh.world;

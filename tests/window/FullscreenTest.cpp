@@ -4,6 +4,7 @@
 #include "app/Game.hpp"
 #include "storage/XdgFolders.hpp"
 #include "support/Files.hpp"
+#include "support/WorldSetup.hpp"
 
 #include <SFML/System/Clock.hpp>
 #include <gtest/gtest.h>
@@ -73,7 +74,7 @@ TEST(FullscreenTest, F11AndTheButtonToggleItEscOnlyLeavesItAndNoOtherKeyDoesAnyt
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.before ? "fullscreen, " : "windowed, ") + nameOf(c.act));
-        Game game;
+        Game game{testSeed};
         ASSERT_TRUE(game.start());
         game.window.setFramerateLimit(0);
         ASSERT_FALSE(game.desktopWindow->managed()) << "a window manager runs on the display";
@@ -106,7 +107,7 @@ TEST(FullscreenTest, TheKeysAndTheButtonWorkInEveryStateAndAreNeverACommand) {
         {"lost", false, false, true},
     };
     for (const auto& c : cases) {
-        Game game;
+        Game game{testSeed};
         ASSERT_TRUE(game.start());
         game.window.setFramerateLimit(0);
         game.overlay = c.paused ? Overlay::Paused : c.guide ? Overlay::Guide : Overlay::None;
