@@ -76,9 +76,13 @@ run_fuzzers() {
 }
 export -f build_fuzzers run_fuzzers
 export root fuzz_dir
-fuzzing=""
-if command -v clang++ > /dev/null; then
-  fuzzing=yes
+# The install step brings clang: without it the fuzzers cannot run, and that is a failure, not a
+# skip.
+fuzzing=yes
+if ! command -v clang++ > /dev/null; then
+  echo "== clang++ is missing: the fuzzers cannot be built"
+  fuzzing=""
+  status=1
 fi
 
 phase "release build"

@@ -10,7 +10,9 @@
 #include <signal.h>
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <unordered_set>
 
 namespace {
@@ -176,6 +178,50 @@ TEST_F(Replayed, AGameKilledMidPlayLeavesARecordingThatChecksCleanToItsLastWhole
     const std::size_t at = checked.line.find("; cut off after second ");
     ASSERT_NE(at, std::string::npos) << checked.line;
     EXPECT_GE(std::stoi(checked.line.substr(at + 23)), 3) << checked.line;
+}
+
+TEST_F(Replayed, AGameKeepsTheTwentyNewestRecordingsAndTheBestAndNothingElseGoes) {
+    // Twenty-four recordings from before, in the names the game gives: the oldest holds the best
+    // score (the expiry recording's 6,294), the rest a short one's 199; and a file of the
+    // player's own beside them.
+    const std::string folder = state.path + "/zymora/replays";
+    fs::create_directories(folder);
+    const auto nameAt = [](int minute) {
+        char name[40];
+        std::snprintf(name, sizeof name, "2020-01-01_00-%02d-00.replay", minute);
+        return std::string(name);
+    };
+    for (int minute = 0; minute < 24; ++minute) {
+        fs::copy_file(ZYMORA_ROOT "/tests/replays/" +
+                          std::string(minute == 0 ? "expiry.replay" : "division.replay"),
+                      folder + "/" + nameAt(minute));
+    }
+    ASSERT_TRUE(writeFile(folder + "/notes.txt", "mine\n"));
+
+    std::optional<GameProcess> game;
+    const std::optional<unsigned long> window = startGame(game, ZYMORA_ROOT, errors.path, home());
+    ASSERT_TRUE(window.has_value()) << readFile(errors.path);
+    x.requestClose(*window);
+    ASSERT_EQ(game->waitForExit(), std::optional<int>(0)) << readFile(errors.path);
+
+    // The game's own and the 19 newest from before, the best, and the player's file.
+    std::set<std::string> left;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        left.insert(entry.path().filename().string());
+    }
+    std::set<std::string> expected{nameAt(0), "notes.txt"};
+    for (int minute = 24 - 19; minute < 24; ++minute) {
+        expected.insert(nameAt(minute));
+    }
+    std::size_t theGames = 0;
+    for (const std::string& name : left) {
+        theGames += expected.count(name) == 0 && name.rfind("2020-", 0) != 0;
+    }
+    EXPECT_EQ(theGames, 1u) << "the game's own recording";
+    for (const std::string& name : expected) {
+        EXPECT_EQ(left.count(name), 1u) << name << " went";
+    }
+    EXPECT_EQ(left.size(), expected.size() + 1);
 }
 
 } // namespace

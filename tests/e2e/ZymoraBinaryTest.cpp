@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -209,26 +210,84 @@ void putInPlaceOf(const fs::path& file, Oddity oddity) {
     }
 }
 
+// The loader's own table (AssetFileTest) tries each oddity at each kind of asset; here the real
+// game meets them all at once, and then each asset the other oddity.
 TEST_F(ZymoraBinary, AFolderOrAFifoInPlaceOfTheMusicAnEffectTheFontOrTheIconIsPassedOver) {
-    for (const Oddity oddity : {Oddity::Folder, Oddity::Fifo}) {
-        for (const char* asset :
-             {"song/song.ogg", "song/refusal.ogg", "font/trebuc.ttf", "img/icon.png"}) {
-            const std::string what =
-                std::string(oddity == Oddity::Folder ? "a folder" : "a FIFO") + " at " + asset;
-            const PartialInstall install({"img", "font", "song"});
-            putInPlaceOf(fs::path(install.path()) / asset, oddity);
-            const ScratchFile errors("stderr");
-            std::optional<GameProcess> game;
-            const sf::Clock started;
-            const std::optional<unsigned long> window =
-                startGame(game, install.path(), errors.path);
-            ASSERT_TRUE(window.has_value()) << what << ": no window\n" << readFile(errors.path);
-            EXPECT_LT(started.getElapsedTime().asSeconds(), 10.f) << what;
-            EXPECT_GE(waitForField(*window, "odd-asset"), 0.5) << what;
-            x.requestClose(*window);
-            EXPECT_EQ(game->waitForExit(), std::optional<int>(0)) << what;
+    const char* assets[] = {"song/song.ogg", "song/refusal.ogg", "font/trebuc.ttf", "img/icon.png"};
+    for (const bool swapped : {false, true}) {
+        const PartialInstall install({"img", "font", "song"});
+        std::string what;
+        for (std::size_t i = 0; i < std::size(assets); ++i) {
+            const bool folder = (i % 2 == 0) != swapped;
+            putInPlaceOf(fs::path(install.path()) / assets[i],
+                         folder ? Oddity::Folder : Oddity::Fifo);
+            what += std::string(folder ? " a folder" : " a FIFO") + " at " + assets[i];
         }
+        const ScratchFile errors("stderr");
+        std::optional<GameProcess> game;
+        const sf::Clock started;
+        const std::optional<unsigned long> window = startGame(game, install.path(), errors.path);
+        ASSERT_TRUE(window.has_value()) << what << ": no window\n" << readFile(errors.path);
+        EXPECT_LT(started.getElapsedTime().asSeconds(), 10.f) << what;
+        EXPECT_GE(waitForField(*window, "odd-asset"), 0.5) << what;
+        x.requestClose(*window);
+        EXPECT_EQ(game->waitForExit(), std::optional<int>(0)) << what;
     }
+}
+
+// Every file the game keeps, damaged at once: each costs one line and is passed over, the game
+// plays, and the settings it keeps on the way out replace what lay in their place.
+TEST_F(ZymoraBinary, DamagedKeptFilesAndAnUnusableReplaysFolderCostALineEachAndNotTheGame) {
+    const ScratchFolder config("config"), data("data"), state("state");
+    for (const std::string& folder : {config.path, data.path, state.path}) {
+        fs::create_directories(folder + "/zymora");
+    }
+    const std::string ours = config.path + "/zymora/";
+    fs::create_directory(ours + "window");
+    ASSERT_EQ(mkfifo((ours + "sound").c_str(), 0600), 0);
+    fs::create_directory(ours + "guide");
+    ASSERT_EQ(mkfifo((ours + "speed").c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo((data.path + "/zymora/best-score").c_str(), 0600), 0);
+    // A file where the replays folder goes: no recording can be kept.
+    ASSERT_TRUE(writeFile(state.path + "/zymora/replays", "not a folder\n"));
+
+    const ScratchFile errors("stderr");
+    std::optional<GameProcess> game;
+    const sf::Clock started;
+    const std::optional<unsigned long> window = startGame(game, ZYMORA_ROOT, errors.path,
+                                                          {{"XDG_CONFIG_HOME", config.path},
+                                                           {"XDG_DATA_HOME", data.path},
+                                                           {"XDG_STATE_HOME", state.path}});
+    ASSERT_TRUE(window.has_value()) << readFile(errors.path);
+    EXPECT_LT(started.getElapsedTime().asSeconds(), 10.f);
+    // The guide's mark unread, the guide shows, over a world that stands still: the game runs on.
+    EXPECT_TRUE(game->waitUntilRanOn(1, 0.02, 10)) << "the game stalled";
+    x.requestClose(*window);
+    EXPECT_EQ(game->waitForExit(), std::optional<int>(0)) << readFile(errors.path);
+
+    const std::string said = readFile(errors.path);
+    const std::string lines[] = {
+        "zymora: ignoring the sound setting in " + ours + "sound: not a regular file\n",
+        "zymora: ignoring the speed setting in " + ours + "speed: not a regular file\n",
+        "zymora: ignoring the window's size in " + ours + "window: not a regular file\n",
+        "zymora: ignoring the best score in " + data.path +
+            "/zymora/best-score: not a regular file\n",
+        "zymora: ignoring the guide's mark in " + ours + "guide: not a regular file\n",
+        "zymora: cannot keep recordings in " + state.path + "/zymora/replays: Not a directory\n",
+    };
+    for (const std::string& line : lines) {
+        const std::size_t at = said.find(line);
+        EXPECT_NE(at, std::string::npos) << "missing: " << line << said;
+        EXPECT_EQ(said.find(line, at + 1), std::string::npos) << "twice: " << line;
+    }
+    std::istringstream all(said);
+    int ourLines = 0;
+    for (std::string line; std::getline(all, line);) {
+        ourLines += line.rfind("zymora:", 0) == 0;
+    }
+    EXPECT_EQ(ourLines, static_cast<int>(std::size(lines))) << said;
+    // Its size, kept as the window closed, stands where the folder stood.
+    EXPECT_TRUE(fs::is_regular_file(ours + "window")) << "the window's size was not kept";
 }
 
 TEST_F(ZymoraBinary, AFolderOrAFifoInPlaceOfAnImageStopsTheGameWithItsLine) {
