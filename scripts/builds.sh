@@ -16,9 +16,10 @@ build_for_tests() {
     # Neither the benchmarks nor the asset generator runs in a test. The tests are the Release
     # build's, built before this one: compiled there, linked here with the sanitized game. Line
     # tables are all the sanitizers' reports need, at a fraction of full debugging information's
-    # cost.
+    # cost. Each library is compiled as one file, in half the time: the Release build compiles
+    # every file alone, and finds what one file forgets to include.
     sanitize) options=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DZYMORA_SANITIZE=ON
-                       -DZYMORA_BENCHMARKS=OFF
+                       -DCMAKE_UNITY_BUILD=ON -DZYMORA_BENCHMARKS=OFF
                        -DZYMORA_TOOLS=OFF "-DZYMORA_TESTS_FROM=$(test_build_dir release)") ;;
     *) echo "no test build named $1" >&2; return 2 ;;
   esac

@@ -61,7 +61,7 @@ finish_background() {
 # beside the sanitizer tests.
 fuzz_dir="$root/build/test-fuzz"
 build_fuzzers() {
-  cmake -S "$root" -B "$fuzz_dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
+  cmake -S "$root" -B "$fuzz_dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_UNITY_BUILD=ON \
         -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZYMORA_FUZZ=ON -DZYMORA_TESTS=OFF \
         -DZYMORA_BENCHMARKS=OFF -DZYMORA_TOOLS=OFF > /dev/null
   cmake --build "$fuzz_dir" --target outline_fuzz replay_fuzz

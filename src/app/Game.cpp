@@ -2,7 +2,6 @@
 
 #include "app/FrameClock.hpp"
 #include "app/SpeedSetting.hpp"
-#include "app/WindowIcon.hpp"
 #include "assets/GameAssets.hpp"
 #include "assets/Shapes.hpp"
 #include "audio/Soundtrack.hpp"
@@ -16,6 +15,7 @@
 #include "ui/WorldPicture.hpp"
 #include "window/FieldView.hpp"
 #include "window/OpeningSize.hpp"
+#include "window/WindowIcon.hpp"
 
 #include <algorithm>
 #include <cmath>

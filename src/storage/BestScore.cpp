@@ -7,11 +7,11 @@
 
 namespace {
 // Ten digits and a newline hold every score; a file much larger is not ours.
-constexpr std::size_t largestFileBytes = 64;
+constexpr std::size_t bestScoreLargestBytes = 64;
 
 // The score in the kept file, or nothing; what is wrong with it goes in problem.
 std::optional<std::int32_t> readKeptScore(const std::string& path, std::string& problem) {
-    const KeptFileText file = readKeptFile(path, largestFileBytes);
+    const KeptFileText file = readKeptFile(path, bestScoreLargestBytes);
     problem = file.problem;
     if (!file.text) {
         return std::nullopt;

@@ -8,13 +8,13 @@ namespace {
 constexpr const char* what = "the guide's mark";
 constexpr const char* seenLine = "seen";
 // The line and a newline, with room to spare: anything much larger is not ours.
-constexpr std::size_t largestFileBytes = 64;
+constexpr std::size_t guideMarkLargestBytes = 64;
 } // namespace
 
 bool loadGuideSeen(std::ostream& errors) {
     bool seen = false;
     readSetting(
-        guideMarkFileName, what, largestFileBytes,
+        guideMarkFileName, what, guideMarkLargestBytes,
         [&](const std::string& text) -> std::string {
             seen = text == seenLine || text == std::string(seenLine) + "\n";
             return seen ? "" : "not the line \"seen\"";

@@ -1,5 +1,7 @@
 #include "ui/AtpWarning.hpp"
 
+#include "ui/Pulse.hpp"
+
 #include <cmath>
 
 namespace {
@@ -8,7 +10,6 @@ const sf::Color lowColour(255, 190, 60);
 const sf::Color criticalColour(255, 72, 56);
 const sf::Color criticalBrightColour(255, 200, 190);
 constexpr double pulseMs = 500.0;
-constexpr double tau = 6.283185307179586;
 
 sf::Uint8 between(sf::Uint8 from, sf::Uint8 to, double share) {
     return static_cast<sf::Uint8>(std::lround(from + (to - from) * share));
@@ -28,8 +29,7 @@ sf::Color atpColour(AtpLevel level, double clockMs) {
     case AtpLevel::Critical:
         break;
     }
-    // 0 at the pulse's start and end, 1 at its middle.
-    const double share = 0.5 - 0.5 * std::cos(tau * std::fmod(clockMs, pulseMs) / pulseMs);
+    const double share = pulseShare(clockMs, pulseMs);
     return {between(criticalColour.r, criticalBrightColour.r, share),
             between(criticalColour.g, criticalBrightColour.g, share),
             between(criticalColour.b, criticalBrightColour.b, share)};

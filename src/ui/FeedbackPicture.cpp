@@ -13,7 +13,7 @@ namespace {
 constexpr float counterFootPx = 726.f;
 constexpr float gainLeftPx = 10.f;
 constexpr float spendLeftPx = 90.f;
-constexpr float tau = 6.2831853f;
+constexpr float fullTurn = 6.2831853f;
 
 const sf::Color brokenUpColour(250, 222, 80);
 const sf::Color lipidBrokenColour(214, 130, 240);
@@ -39,7 +39,7 @@ void drawBurst(const Burst& burst, Looks& looks) {
     const sf::Color colour = withOpacity(lipid ? lipidBrokenColour : brokenUpColour, opacity);
     const sf::Vector2f centre = burst.centre + burst.velocity * static_cast<float>(burst.ageMs);
     for (int i = 0; i < sparks; ++i) {
-        const float angle = tau * static_cast<float>(i) / static_cast<float>(sparks);
+        const float angle = fullTurn * static_cast<float>(i) / static_cast<float>(sparks);
         const sf::Vector2f at =
             rounded(centre + radius * sf::Vector2f(std::cos(angle), std::sin(angle)));
         looks.canvas.fill({at.x - sparkPx / 2.f, at.y - sparkPx / 2.f, sparkPx, sparkPx}, colour);

@@ -1,5 +1,7 @@
 #include "ui/LifeWarning.hpp"
 
+#include "ui/Pulse.hpp"
+
 #include <cmath>
 
 namespace {
@@ -7,7 +9,6 @@ const sf::Color soonColour(255, 190, 60);    // the ATP counter's amber
 const sf::Color imminentColour(255, 84, 70); // a red that reads on the green
 constexpr double soonPulseMs = 800.0;
 constexpr double imminentPulseMs = 400.0;
-constexpr double tau = 6.283185307179586;
 } // namespace
 
 LifeWarning lifeWarningOf(double lifeSeconds) {
@@ -33,8 +34,7 @@ sf::Color lifeHaloColour(LifeWarning warning, double clockMs) {
         return sf::Color::Transparent;
     }
     const double period = warning == LifeWarning::Soon ? soonPulseMs : imminentPulseMs;
-    // 0 at the pulse's start and end, 1 at its middle.
-    const double share = 0.5 - 0.5 * std::cos(tau * std::fmod(clockMs, period) / period);
+    const double share = pulseShare(clockMs, period);
     sf::Color colour = lifeNumberColour(warning);
     colour.a = static_cast<sf::Uint8>(std::lround(64.0 + 191.0 * share));
     return colour;

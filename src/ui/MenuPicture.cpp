@@ -16,7 +16,7 @@ namespace {
 constexpr float besideMenuPx = 8.f;
 const sf::Color captionBacking(0, 0, 0, 150);
 const sf::Color litInk(12, 36, 28);
-const sf::Color ink(225, 240, 240);
+const sf::Color unlitInk(225, 240, 240);
 
 const char* menuImage(int lit) {
     switch (lit) {
@@ -30,7 +30,7 @@ const char* menuImage(int lit) {
 }
 
 void drawWords(Looks& looks, sf::Text& words, sf::Vector2i entryCorner, bool lit) {
-    words.setFillColor(lit ? litInk : ink);
+    words.setFillColor(lit ? litInk : unlitInk);
     const sf::FloatRect bounds = words.getLocalBounds();
     const float left = std::round(static_cast<float>(entryCorner.x) +
                                   (CellMenu::entryWidthPx - bounds.left - bounds.width) / 2.f);

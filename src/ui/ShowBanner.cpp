@@ -7,9 +7,9 @@
 #include <cmath>
 
 namespace {
-const sf::Color backing(0, 0, 0, 170);
+const sf::Color bannerBacking(0, 0, 0, 170);
 constexpr float topPx = 10.f;
-constexpr float paddingPx = 10.f;
+constexpr float bannerPaddingPx = 10.f;
 } // namespace
 
 void drawShowBanner(Looks& looks, bool over) {
@@ -19,9 +19,9 @@ void drawShowBanner(Looks& looks, bool over) {
     const float middle = static_cast<float>(fieldWidth) / 2.f;
     centreText(banner, middle, topPx);
     const sf::FloatRect bounds = banner.getGlobalBounds();
-    looks.canvas.fill({std::round(bounds.left - paddingPx), topPx - 4.f,
-                       std::round(bounds.width + 2 * paddingPx),
+    looks.canvas.fill({std::round(bounds.left - bannerPaddingPx), topPx - 4.f,
+                       std::round(bounds.width + 2 * bannerPaddingPx),
                        static_cast<float>(banner.getCharacterSize()) + 14.f},
-                      backing);
+                      bannerBacking);
     looks.canvas.draw(banner);
 }

@@ -18,9 +18,9 @@ const sf::Color dotColour(225, 240, 240, 150);
 const sf::Color ringColour(255, 214, 64); // the gold of the speed and of the won title
 const sf::Color labelColour(sf::Color::White);
 const sf::Color dearColour(255, 128, 112); // a red as light as it can be and stay red, to read
-const sf::Color backing(0, 0, 0, 170);
+const sf::Color labelBacking(0, 0, 0, 170);
 constexpr float besidePointerPx = 18.f;
-constexpr float paddingPx = 4.f;
+constexpr float labelPaddingPx = 4.f;
 
 const sf::Texture* ringFor(const Looks& looks, NutrientKind kind) {
     switch (kind) {
@@ -117,16 +117,18 @@ PlacedLabel placeLabel(Looks& looks, double price, double gain, sf::Vector2i poi
     const float width = std::ceil(bounds.left + bounds.width);
     const float height = static_cast<float>(label.getCharacterSize());
     float left = static_cast<float>(point.x) + besidePointerPx;
-    if (left + width + paddingPx > static_cast<float>(fieldWidth)) {
+    if (left + width + labelPaddingPx > static_cast<float>(fieldWidth)) {
         left = static_cast<float>(point.x) - besidePointerPx - width;
     }
     const float top = static_cast<float>(point.y);
-    return {{left, top}, {left - paddingPx, top, width + 2 * paddingPx, height + paddingPx + 2.f}};
+    return {
+        {left, top},
+        {left - labelPaddingPx, top, width + 2 * labelPaddingPx, height + labelPaddingPx + 2.f}};
 }
 } // namespace
 
 void drawWayLabelBacking(Looks& looks, double price, double gain, sf::Vector2i point) {
-    looks.canvas.fill(placeLabel(looks, price, gain, point).backing, backing);
+    looks.canvas.fill(placeLabel(looks, price, gain, point).backing, labelBacking);
 }
 
 void drawWayLabel(Looks& looks, double price, double gain, sf::Vector2i point) {

@@ -1,8 +1,8 @@
 // The generated assets hold what the game relies on: a regenerated image that breaks a
 // promise the code makes about it fails here, not on screen.
-#include "app/WindowIcon.hpp"
 #include "assets/GameAssets.hpp"
 #include "assets/HitTests.hpp"
+#include "window/WindowIcon.hpp"
 
 #include <SFML/Audio/InputSoundFile.hpp>
 #include <SFML/Graphics/Font.hpp>

@@ -154,17 +154,19 @@ std::string debInfo(const std::string& command, const std::string& output) {
 TEST_F(Installed, ThePackageHoldsTheGameItsDataAndItsDesktopFilesAndNeedsOnlyRunTimeLibraries) {
     // Built as a games packager builds it: a Release build of the game alone, with Debian's
     // places for games and its hardening flags. Both test builds share it, so the game is
-    // compiled for it once.
+    // compiled for it once; each library as one file, which changes nothing the package holds
+    // but halves the time its build takes.
     const std::string build = ZYMORA_ROOT "/build/debian-package";
     const std::string flags = "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get ";
-    ASSERT_EQ(run("cmake -S '" ZYMORA_ROOT "' -B '" + build +
-                      "' -G Ninja -DCMAKE_BUILD_TYPE=Release -DZYMORA_TESTS=OFF "
-                      "-DZYMORA_BENCHMARKS=OFF -DZYMORA_TOOLS=OFF -DZYMORA_BIN_DIR=games "
-                      "-DZYMORA_DATA_DIR=share/games/zymora -DCMAKE_CXX_FLAGS=\"" +
-                      flags + "CXXFLAGS) " + flags + "CPPFLAGS)\" -DCMAKE_EXE_LINKER_FLAGS=\"" +
-                      flags + "LDFLAGS)\" && cmake --build '" + build + "'",
-                  output.path),
-              0)
+    ASSERT_EQ(
+        run("cmake -S '" ZYMORA_ROOT "' -B '" + build +
+                "' -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON -DZYMORA_TESTS=OFF "
+                "-DZYMORA_BENCHMARKS=OFF -DZYMORA_TOOLS=OFF -DZYMORA_BIN_DIR=games "
+                "-DZYMORA_DATA_DIR=share/games/zymora -DCMAKE_CXX_FLAGS=\"" +
+                flags + "CXXFLAGS) " + flags + "CPPFLAGS)\" -DCMAKE_EXE_LINKER_FLAGS=\"" + flags +
+                "LDFLAGS)\" && cmake --build '" + build + "'",
+            output.path),
+        0)
         << readFile(output.path);
     const ScratchFolder packages("packages");
     ASSERT_EQ(run("cd '" + build + "' && cpack -G DEB -B '" + packages.path + "'", output.path), 0)

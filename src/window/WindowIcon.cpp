@@ -1,4 +1,4 @@
-#include "app/WindowIcon.hpp"
+#include "window/WindowIcon.hpp"
 
 #include "assets/AssetFile.hpp"
 
