@@ -17,7 +17,7 @@ constexpr float bestTopPx = 604.f;
 constexpr float newBestTopPx = 644.f;
 constexpr float panelMarginPx = 8.f;
 constexpr float panelWidthPx = 360.f;
-const sf::Color panelColour(0, 0, 0, 150);
+const sf::Color endPanelColour(0, 0, 0, 150);
 constexpr float middleX = static_cast<float>(fieldWidth) / 2.f;
 
 void drawScores(const World& world, const BestShown& shown, Looks& looks) {
@@ -27,7 +27,7 @@ void drawScores(const World& world, const BestShown& shown, Looks& looks) {
                                       : speedTopPx + 36.f;
     looks.canvas.fill({middleX - panelWidthPx / 2.f, scoreTopPx - panelMarginPx, panelWidthPx,
                        bottom - scoreTopPx + panelMarginPx},
-                      panelColour);
+                      endPanelColour);
     sf::Text& score = looks.hud.endScore;
     score.setString(scoreLabel(world.score));
     centreText(score, middleX, scoreTopPx);

@@ -16,7 +16,7 @@
 namespace {
 
 const sf::Color veilColour(4, 14, 22, 190); // the pause veil's, a little deeper
-const sf::Color panelColour(6, 20, 30, 235);
+const sf::Color guidePanelColour(6, 20, 30, 235);
 const sf::Color panelEdgeColour(90, 150, 160);
 const sf::Color gold(255, 214, 64); // the won title's
 const sf::Color ink(245, 245, 245);
@@ -245,7 +245,7 @@ void drawGuide(Looks& looks, int page, bool offerWonGame) {
     const sf::FloatRect edge(guidePanel.left - 2.f, guidePanel.top - 2.f, guidePanel.width + 4.f,
                              guidePanel.height + 4.f);
     canvas.fill(edge, panelEdgeColour);
-    canvas.fill(guidePanel, panelColour);
+    canvas.fill(guidePanel, guidePanelColour);
     for (const GuideItem& item : layOutGuidePage(looks.registry, looks.font, page, offerWonGame)) {
         if (const auto* sprite = std::get_if<sf::Sprite>(&item)) {
             canvas.draw(*sprite);

@@ -8,13 +8,13 @@ namespace {
 const sf::Color veilColour(4, 14, 22, 176);
 // Behind the two lines, as the end images have a panel behind theirs.
 const sf::FloatRect panel(433.f, 280.f, 500.f, 190.f);
-const sf::Color panelColour(0, 0, 0, 120);
+const sf::Color veilPanelColour(0, 0, 0, 120);
 } // namespace
 
 void drawPauseVeil(Looks& looks) {
     looks.canvas.fill({0.f, 0.f, static_cast<float>(fieldWidth), static_cast<float>(fieldHeight)},
                       veilColour);
-    looks.canvas.fill(panel, panelColour);
+    looks.canvas.fill(panel, veilPanelColour);
     looks.canvas.draw(looks.hud.paused);
     looks.canvas.draw(looks.hud.pausedHint);
 }

@@ -1,5 +1,7 @@
 #include "support/OtherClient.hpp"
 
+#include "support/WindowGeometry.hpp"
+
 #include <SFML/System/Clock.hpp>
 #include <SFML/System/Sleep.hpp>
 #include <X11/Xlib.h>
@@ -32,16 +34,13 @@ OtherClient::~OtherClient() {
 
 void OtherClient::cover(unsigned long target) {
     Display* d = asDisplay(display);
-    XWindowAttributes attributes{};
-    XGetWindowAttributes(d, target, &attributes);
-    int x = 0, y = 0;
-    Window child = 0;
-    XTranslateCoordinates(d, target, DefaultRootWindow(d), 0, 0, &x, &y, &child);
+    const sf::IntRect place = geometryOf(d, target);
     XSetWindowAttributes unmanaged{};
     unmanaged.override_redirect = True; // where it is put, with no window manager in the way
-    covering = XCreateWindow(d, DefaultRootWindow(d), x, y, static_cast<unsigned>(attributes.width),
-                             static_cast<unsigned>(attributes.height), 0, CopyFromParent,
-                             InputOutput, CopyFromParent, CWOverrideRedirect, &unmanaged);
+    covering =
+        XCreateWindow(d, DefaultRootWindow(d), place.left, place.top,
+                      static_cast<unsigned>(place.width), static_cast<unsigned>(place.height), 0,
+                      CopyFromParent, InputOutput, CopyFromParent, CWOverrideRedirect, &unmanaged);
     XMapRaised(d, covering);
     XSync(d, False);
 }

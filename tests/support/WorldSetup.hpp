@@ -3,7 +3,10 @@
 // Setting a world up for a test: what the world's own fixture and the live game's share.
 #include "world/Colony.hpp"
 #include "world/Nutrient.hpp"
+#include "world/NutrientField.hpp"
 #include "world/World.hpp"
+
+#include <cmath>
 
 // The known seed the tests' worlds start from, before they are emptied.
 constexpr unsigned testSeed = 20261215;
@@ -48,4 +51,20 @@ inline Nutrient& placeNutrient(World& world, NutrientKind kind, float x, float y
 // Orders the cell so that its corner heads for (x, y).
 inline void sendCornerTo(Cell& cell, int x, int y) {
     cell.setTarget(x + cell.size.x / 2, y + cell.size.y / 2);
+}
+
+// Twenty cells, each with its own life, closing in on the boss from all sides over a field of
+// forty nutrients of every kind: a swarm that wins.
+inline void sendASwarmAtTheBoss(World& world) {
+    for (int i = 0; i < 40; ++i) {
+        spawnNutrient(world, nutrientKinds[static_cast<std::size_t>(i % 4)], 0);
+    }
+    const sf::Vector2f bossCentre(695.0f, 373.0f);
+    for (int i = 0; i < 20; ++i) {
+        const float angle = 0.1f + static_cast<float>(i) * 0.314159f;
+        Cell& cell = placeCell(world, bossCentre.x + 330.0f * std::cos(angle) - 34.0f,
+                               bossCentre.y + 300.0f * std::sin(angle) - 36.0f, 60.0 + i);
+        cell.setTarget(static_cast<int>(bossCentre.x + 90.0f * std::cos(angle)),
+                       static_cast<int>(bossCentre.y + 90.0f * std::sin(angle)));
+    }
 }

@@ -1,6 +1,7 @@
 #include "support/XSession.hpp"
 
 #include "support/Waiting.hpp"
+#include "support/WindowGeometry.hpp"
 
 #include "support/Desktop.hpp"
 
@@ -238,13 +239,7 @@ void XSession::key(const std::string& name) {
 }
 
 sf::IntRect XSession::geometry(unsigned long window) {
-    Display* d = asDisplay(display);
-    XWindowAttributes attributes{};
-    XGetWindowAttributes(d, window, &attributes);
-    int x = 0, y = 0;
-    Window child = 0;
-    XTranslateCoordinates(d, window, DefaultRootWindow(d), 0, 0, &x, &y, &child);
-    return {x, y, attributes.width, attributes.height};
+    return geometryOf(asDisplay(display), window);
 }
 
 void XSession::resize(unsigned long window, unsigned width, unsigned height) {

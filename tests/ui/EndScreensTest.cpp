@@ -96,18 +96,7 @@ TEST_F(EndScreensTest, AMenuOpenWhenTheGameIsLostIsDrawnBeneathTheImageAndARight
 }
 
 TEST_F(EndScreensTest, ASwarmOfTwentyWinsAndTheWonImageShowsOverAWorldThatPlaysOn) {
-    // Twenty cells close in on the boss from all sides over a field of food.
-    for (int i = 0; i < 40; ++i) {
-        spawnNutrient(world(), nutrientKinds[static_cast<std::size_t>(i % 4)], 0);
-    }
-    const sf::Vector2f bossCentre(695.0f, 373.0f);
-    for (int i = 0; i < 20; ++i) {
-        const float angle = 0.1f + static_cast<float>(i) * 0.314159f;
-        Cell& cell = cellAt(bossCentre.x + 330.0f * std::cos(angle) - 34.0f,
-                            bossCentre.y + 300.0f * std::sin(angle) - 36.0f, 60.0 + i);
-        cell.setTarget(static_cast<int>(bossCentre.x + 90.0f * std::cos(angle)),
-                       static_cast<int>(bossCentre.y + 90.0f * std::sin(angle)));
-    }
+    sendASwarmAtTheBoss(world());
     world().atp = 400.0;
     for (int frame = 0; frame < 400 && !world().won; ++frame) {
         game.frame(frameMs);
