@@ -164,6 +164,7 @@ void Game::openWindow() {
     window.create(sf::VideoMode(size.x, size.y, 32), windowTitle, sf::Style::Default);
     window.setFramerateLimit(frameRateLimit);
     setWindowIcon(window, iconFile);
+    desktopWindow.reset(); // the last window's, gone before the new one speaks to the desktop
     desktopWindow = std::make_unique<DesktopWindow>(window, size);
     if (kept) {
         desktopWindow->restore(kept->state);

@@ -1,6 +1,7 @@
 #include "replay/Recorder.hpp"
 
 #include "replay/ReplayFolder.hpp"
+#include "storage/WholeWrite.hpp"
 #include "world/Digest.hpp"
 #include "world/World.hpp"
 
@@ -20,6 +21,9 @@ constexpr int mostSameSecond = 1000;
 Recorder::~Recorder() {
     if (fd >= 0) {
         flush();
+    }
+    // A flush that failed has closed the file already.
+    if (fd >= 0) {
         close(fd);
     }
 }
@@ -82,17 +86,9 @@ void Recorder::end(const World& world) {
 void Recorder::flush() {
     // One write for what a second gathered, a few hundred bytes: a kill leaves the file as it was
     // before the write or after it.
-    std::size_t written = 0;
-    while (written < pending.size()) {
-        const ssize_t count = write(fd, pending.data() + written, pending.size() - written);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count <= 0) {
-            stop(std::strerror(errno));
-            return;
-        }
-        written += static_cast<std::size_t>(count);
+    if (const std::optional<std::string> problem = writeWhole(fd, pending.data(), pending.size())) {
+        stop(*problem);
+        return;
     }
     pending.clear();
 }

@@ -76,11 +76,19 @@ std::optional<std::int32_t> bestScoreOf(const std::string& path) {
 void pruneRecordings(const std::string& folder, std::size_t kept, std::ostream& errors) {
     std::vector<std::string> names;
     std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-        const std::string name = entry.path().filename().string();
-        if (isRecordingName(name) && entry.is_regular_file(error)) {
+    // Stepped by hand: a range-for's step throws where the folder cannot be read on.
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        std::error_code notAFile;
+        if (isRecordingName(name) && entry->is_regular_file(notAFile)) {
             names.push_back(name);
         }
+    }
+    if (error) {
+        errors << "zymora: cannot look through the recordings in " << folder << ": "
+               << error.message() << '\n';
+        return;
     }
     if (names.size() <= kept) {
         return;

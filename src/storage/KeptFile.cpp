@@ -1,5 +1,7 @@
 #include "storage/KeptFile.hpp"
 
+#include "storage/WholeWrite.hpp"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -18,19 +20,6 @@ std::string errorText(int error) {
 }
 
 // Writes all of text to fd; false on any failure.
-bool writeAll(int fd, const std::string& text) {
-    for (std::size_t done = 0; done < text.size();) {
-        const ssize_t written = ::write(fd, text.data() + done, text.size() - done);
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            return false;
-        }
-        done += static_cast<std::size_t>(written);
-    }
-    return true;
-}
 } // namespace
 
 KeptFileText readKeptFile(const std::string& path, std::size_t maxBytes) {
@@ -120,12 +109,14 @@ std::optional<std::string> replaceKeptFile(const std::string& folder, const std:
     if (fd < 0) {
         return "cannot write " + temporary + " (" + errorText(errno) + ")";
     }
-    const bool written = writeAll(fd, text) && ::fsync(fd) == 0;
-    const int writeError = errno;
+    std::optional<std::string> problem = writeWhole(fd, text.data(), text.size());
+    if (!problem && ::fsync(fd) != 0) {
+        problem = errorText(errno);
+    }
     ::close(fd);
-    if (!written) {
+    if (problem) {
         ::unlink(temporary.c_str());
-        return "cannot write " + temporary + " (" + errorText(writeError) + ")";
+        return "cannot write " + temporary + " (" + *problem + ")";
     }
     // What stands in the way of the rename and holds nothing: an empty folder, a FIFO.
     struct stat status {};

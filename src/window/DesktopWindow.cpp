@@ -4,6 +4,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
@@ -12,14 +13,17 @@ Display* asDisplay(void* display) {
     return static_cast<Display*>(display);
 }
 
-// Xlib's answer to an error is to end the process. An error on this connection (a window gone
-// before a request about it arrived) costs the game nothing, so it is passed over; errors on
-// SFML's own connection go to the handler there was before.
-Display* ownConnection = nullptr;
+// Xlib's answer to an error is to end the process. An error on a connection of ours (a window
+// gone before a request about it arrived) costs the game nothing, so it is passed over; errors on
+// SFML's own connection go to the handler there was before ours. The handler is the process's:
+// installed with the first of ours and given back with the last, so that two alive at once (one
+// made before the last goes) never chain it to itself.
+std::vector<Display*> ownConnections;
 XErrorHandler otherConnections = nullptr;
 
 int passOverOwnErrors(Display* d, XErrorEvent* error) {
-    if (d == ownConnection || !otherConnections) {
+    if (std::find(ownConnections.begin(), ownConnections.end(), d) != ownConnections.end() ||
+        !otherConnections) {
         return 0;
     }
     return otherConnections(d, error);
@@ -90,8 +94,10 @@ DesktopWindow::DesktopWindow(sf::Window& window, sf::Vector2u normalSize)
     : window(window), normalSize(normalSize) {
     display = XOpenDisplay(nullptr);
     if (display) {
-        ownConnection = asDisplay(display);
-        otherConnections = XSetErrorHandler(passOverOwnErrors);
+        if (ownConnections.empty()) {
+            otherConnections = XSetErrorHandler(passOverOwnErrors);
+        }
+        ownConnections.push_back(asDisplay(display));
         // A round trip on SFML's connection: the server has made the window before this one
         // speaks of it.
         (void)window.getPosition();
@@ -108,8 +114,12 @@ DesktopWindow::DesktopWindow(sf::Window& window, sf::Vector2u normalSize)
 DesktopWindow::~DesktopWindow() {
     if (display) {
         XCloseDisplay(asDisplay(display));
-        XSetErrorHandler(otherConnections);
-        ownConnection = nullptr;
+        ownConnections.erase(
+            std::find(ownConnections.begin(), ownConnections.end(), asDisplay(display)));
+        if (ownConnections.empty()) {
+            XSetErrorHandler(otherConnections);
+            otherConnections = nullptr;
+        }
     }
 }
 
