@@ -52,42 +52,60 @@ TEST_F(Replayed, APlayThroughChecksCleanAndPlaysBackShowingWhatThePlayerSaw) {
     const sf::IntRect field = *fieldIn(screen.capture(*window));
 
     // Ten seconds of play by real input: the first cell selected and sent right, its menu opened
-    // and the cell divided, the pointer moved about; every frame seen after the order, kept by its
-    // print. Those frames show the cell away from where the seed put it: a play-back that lost
-    // the player's commands shows none of them.
+    // where it came to rest and the cell divided, the pointer moved about; every frame seen after
+    // the order, kept by its print. Those frames show the cell away from where the seed put it: a
+    // play-back that lost the player's commands shows none of them.
     std::unordered_set<std::uint64_t> seenAfterTheOrder;
     const sf::Vector2i cell = onScreen(field, sf::Vector2f(knownField::cellMiddle()));
     const sf::Vector2i away = cell + sf::Vector2i(200, 0);
-    const struct {
-        float at; // seconds into the play
-        sf::Vector2i point;
-        int button; // 0 none: the pointer only moves
-    } acts[] = {
-        {1, cell, 1},
-        {2, away, 0},
-        {2.5f, away, 1},
-        {4, away + sf::Vector2i(0, 2), 3},
-        {4.5f, away + sf::Vector2i(50, 20), 0},
-        {5, away + sf::Vector2i(50, 20), 1},
-        {6, {683, 100}, 0},
-        {8, {1000, 600}, 0},
-    };
-    // The cell, ordered at 2.5 s, is on its way a second later.
-    constexpr float cellAwayBy = 3.5f, playSeconds = 10;
-    std::size_t next = 0;
-    for (const sf::Clock played; played.getElapsedTime() < sf::seconds(playSeconds);) {
-        if (next < std::size(acts) && played.getElapsedTime().asSeconds() >= acts[next].at) {
-            ASSERT_TRUE(screen.pointTo(*window, acts[next].point.x, acts[next].point.y));
-            if (acts[next].button) {
-                screen.click(acts[next].button);
+    constexpr float playSeconds = 10;
+    const sf::Clock played;
+    bool ordered = false;
+    // Looks until the play's clock reaches until, or what wants of a shot holds; whether it did.
+    const auto playOn = [&](float until, auto wants) {
+        while (played.getElapsedTime().asSeconds() < until) {
+            const sf::Image shot = screen.capture(*window);
+            if (ordered) {
+                seenAfterTheOrder.insert(printOf(shot));
             }
-            ++next;
+            if (wants(shot)) {
+                return true;
+            }
         }
-        const std::uint64_t print = printOf(screen.capture(*window));
-        if (played.getElapsedTime().asSeconds() >= cellAwayBy) {
-            seenAfterTheOrder.insert(print);
+        return false;
+    };
+    const auto nothing = [](const sf::Image&) { return false; };
+    const auto act = [&](sf::Vector2i point, int button) {
+        ASSERT_TRUE(screen.pointTo(*window, point.x, point.y));
+        if (button) {
+            screen.click(button);
         }
-    }
+    };
+    playOn(1, nothing);
+    act(cell, 1);
+    playOn(2, nothing);
+    act(away, 0);
+    playOn(2.5f, nothing);
+    act(away, 1);
+    ordered = true;
+    // At rest where a loaded machine's long frames carried it: seen in two looks alike.
+    std::optional<sf::IntRect> resting, lookBefore;
+    const sf::Vector2i awayCorner = knownField::cellCorner + sf::Vector2i(200, 0);
+    ASSERT_TRUE(playOn(playSeconds - 3, [&](const sf::Image& shot) {
+        lookBefore = resting;
+        resting = cellBodyAt(shot, field, awayCorner, 160);
+        return resting && lookBefore && *resting == *lookBefore;
+    })) << "the cell never came to rest";
+    const sf::Vector2i restsAt(resting->left + resting->width / 2,
+                               resting->top + resting->height / 2);
+    act(restsAt, 3);
+    playOn(played.getElapsedTime().asSeconds() + 0.5f, nothing);
+    act(restsAt + sf::Vector2i(50, 18), 0); // the divide entry, lit
+    playOn(played.getElapsedTime().asSeconds() + 0.5f, nothing);
+    act(restsAt + sf::Vector2i(50, 18), 1);
+    playOn(played.getElapsedTime().asSeconds() + 1, nothing);
+    act({683, 100}, 0);
+    playOn(playSeconds, nothing);
     screen.requestClose(*window);
     ASSERT_EQ(game->waitForExit(), std::optional<int>(0)) << readFile(errors.path);
     const double ranSeconds = sinceStart.getElapsedTime().asSeconds();
