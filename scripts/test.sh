@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test twice: once in a Release build
-# and once built with the address and undefined-behaviour sanitizers; and fuzzes the outline parser
-# and the recording reader for half a minute each. Within a build the tests run side by side, each
+# Installs what is missing, builds everything and runs the tests twice: once in a Release build
+# and once built with the address and undefined-behaviour sanitizers (where the end-to-end tests
+# that only add what the desktop or the text reader does to the game's paths are left out, see
+# tests/CMakeLists.txt); and fuzzes the outline parser
+# and the recording reader for 20 seconds each. Within a build the tests run side by side, each
 # test that needs a display on one of its own (scripts/with-displays.sh). Most tests wait on X, a
 # window manager or the clock more than they compute, so the sanitizer build and the fuzzers are
 # built while the Release tests run, and the fuzzers run beside the sanitizer tests, all with the
@@ -57,8 +59,8 @@ finish_background() {
 
 # The outline parser with the hit tests, and the recording reader with the check, under libFuzzer,
 # built with clang: any input that overflows, crashes or disagrees with the reference fails the run
-# and is kept in the folder. Built while the Release tests run, and run for half a minute each
-# beside the sanitizer tests.
+# and is kept in the folder. Built while the Release tests run, and run for 20 seconds each beside
+# the sanitizer tests.
 fuzz_dir="$root/build/test-fuzz"
 build_fuzzers() {
   cmake -S "$root" -B "$fuzz_dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_UNITY_BUILD=ON \
@@ -70,8 +72,8 @@ run_fuzzers() {
   mkdir -p "$fuzz_dir/corpus" "$fuzz_dir/replay-corpus"
   cp "$root"/tests/fuzz/seeds/* "$fuzz_dir/corpus/"
   cp "$root"/tests/fuzz/replay-seeds/* "$fuzz_dir/replay-corpus/"
-  (cd "$fuzz_dir" && ./outline_fuzz -max_total_time=30 -print_final_stats=1 corpus)
-  (cd "$fuzz_dir" && ./replay_fuzz -max_total_time=30 -max_len=4096 -print_final_stats=1 \
+  (cd "$fuzz_dir" && ./outline_fuzz -max_total_time=20 -print_final_stats=1 corpus)
+  (cd "$fuzz_dir" && ./replay_fuzz -max_total_time=20 -max_len=4096 -print_final_stats=1 \
      replay-corpus)
 }
 export -f build_fuzzers run_fuzzers

@@ -53,16 +53,17 @@ Game::~Game() {
     looks.reset();
 }
 
-bool Game::run() {
+Outcome Game::run() {
     if (!start()) {
-        return finish();
+        finish();
+        return Outcome::SetupFailed;
     }
     sf::Clock frameClock; // made here so that the set-up's time does not count
     double frameTime = 0.0;
     while (window.isOpen()) {
         frameTime = runOneTurn(frameTime, frameClock);
     }
-    return finish();
+    return finish() ? Outcome::Restart : Outcome::Quit;
 }
 
 double Game::runOneTurn(double frameTime, sf::Clock& frameClock) {
@@ -107,7 +108,6 @@ bool Game::start() {
     openWindow();
     looks = std::make_unique<Looks>(window);
     if (!looks->load(std::cerr)) {
-        assetsMissing = true;
         window.close();
         desktopWindow.reset();
         return false;
@@ -119,6 +119,8 @@ bool Game::start() {
         playback = std::make_unique<Playback>(*replayPath);
         if (!playback->problem().empty()) {
             std::cerr << "zymora: " << *replayPath << ' ' << playback->problem() << '\n';
+            window.close();
+            desktopWindow.reset();
             return false;
         }
         Shapes shapes = playback->header().shapes;
@@ -206,9 +208,9 @@ void Game::frame(double frameTime) {
     const std::optional<double> stepped = worldStandsStill() ? std::nullopt : stepWorld(frameTime);
     if (stepped) {
         keepScoreWhenLost();
-        const bool lowAtp =
+        const bool lowAtpDue =
             feedback.step(world->notes, world->shapes, world->atp, world->lost, *stepped);
-        hearNotes(lowAtp);
+        hearNotes(lowAtpDue);
         messages.takeNotes(world->notes, looks->hud.message);
     }
     messages.age(stepped.value_or(0.0));
@@ -291,16 +293,16 @@ void Game::pauseOnceTheFocusStaysAway(double frameTime) {
     // X server has given the focus elsewhere for a moment.
     constexpr double focusGraceMs = 150.0;
     if (overlay == Overlay::Guide || overlay == Overlay::WonGame) {
-        focusLostForMs = -1.0; // the world already stands still, and closing the guide plays on
+        awayForMs.reset(); // the world already stands still, and closing the guide plays on
     }
-    if (focusLostForMs < 0.0) {
+    if (!awayForMs) {
         return;
     }
     if (window.hasFocus()) {
-        focusLostForMs = -1.0;
-    } else if ((focusLostForMs += frameTime) >= focusGraceMs) {
+        awayForMs.reset();
+    } else if ((*awayForMs += frameTime) >= focusGraceMs) {
         overlay = Overlay::Paused;
-        focusLostForMs = -1.0;
+        awayForMs.reset();
     }
 }
 
@@ -327,10 +329,12 @@ void Game::handleEvent(const sf::Event& event) {
         }
         break;
     case sf::Event::LostFocus:
-        focusLostForMs = std::max(focusLostForMs, 0.0);
+        if (!awayForMs) {
+            awayForMs = 0.0;
+        }
         break;
     case sf::Event::GainedFocus:
-        focusLostForMs = -1.0;
+        awayForMs.reset();
         break;
     case sf::Event::MouseMoved:
         if (world && !playback && movesReachTheWorld(overlay, world->lost)) {
@@ -425,7 +429,7 @@ void Game::openOrCloseGuide() {
         // The guide stands the world still itself, and closing it plays on: the player is here.
         overlay = Overlay::Guide;
         guidePage = 0;
-        focusLostForMs = -1.0;
+        awayForMs.reset();
     }
 }
 
@@ -478,8 +482,8 @@ BestShown Game::shownBest() const {
     return scoreKept ? best : BestShown{bests.bestAt(world->slowestSpeed), false};
 }
 
-void Game::hearNotes(bool lowAtp) {
-    effectsOf(world->notes, lowAtp, heard);
+void Game::hearNotes(bool lowAtpDue) {
+    effectsOf(world->notes, lowAtpDue, heard);
     if (effectsPlay(soundMode)) {
         sounds.play(heard, world->timeMs);
     }

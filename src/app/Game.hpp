@@ -2,6 +2,7 @@
 
 #include "app/BestScores.hpp"
 #include "app/InputRoutes.hpp"
+#include "app/Outcome.hpp"
 #include "app/WonGameShow.hpp"
 #include "audio/GameSounds.hpp"
 #include "audio/SoundMode.hpp"
@@ -52,9 +53,9 @@ class Game {
     Game& operator=(const Game&) = delete;
     ~Game();
 
-    // Opens the window, sets the play-through up and runs frames until the window closes.
-    // Returns true when a new play-through is to follow, false when the program is to end.
-    bool run();
+    // Opens the window, sets the play-through up and runs frames until the window closes: how the
+    // play-through ended.
+    Outcome run();
 
     // One turn of run's loop: a frame of frameTime, then, while the world stands still, a rest
     // until there is something new to show. Returns the next frame's time, read from frameClock,
@@ -67,8 +68,9 @@ class Game {
 
     // The parts of run, public so tests can drive a play-through frame by frame without a clock.
 
-    // Opens the window and builds the play-through. False when an image is missing: the reason is
-    // on stderr, assetsMissing is set and the window is closed again.
+    // Opens the window and builds the play-through. False when it cannot be set up (an image
+    // missing, a recording that cannot be played back): the reason is on stderr, and the window
+    // is closed again.
     bool start();
     // One frame: pending input, then, unless the world stands still, the world's step by
     // frameTime (the previous frame's whole milliseconds) with the commands input gave; then the
@@ -113,7 +115,7 @@ class Game {
     // first). While the guide shows, a left click turns the page; the last page's closes it.
     Overlay overlay = Overlay::None;
     int guidePage = 0;
-    bool guideSeen = false;              // the kept mark says the player has been through the guide
+    bool guideSeen = false; // the kept mark says the player has been through the guide
     // The guide's last page offers a won game to watch, when the game's data holds one that plays;
     // while it shows, wonGame plays it.
     bool wonGameOffered = false;
@@ -125,10 +127,9 @@ class Game {
     BestShown best;
     bool scoreKept = false; // kept once, at the first of loss and close
     // How long the window has been without the focus since a loss was reported, in ms of frame
-    // time; negative while it has the focus as far as the game knows.
-    double focusLostForMs = -1.0;
+    // time; nothing while it has the focus as far as the game knows.
+    std::optional<double> awayForMs;
     bool closeRequested = false; // the player closed the window: the program ends
-    bool assetsMissing = false;  // the set-up found an image missing and stopped
     Recorder recorder;           // this play-through's recording, unless it plays one back
     // The recording played back, and what it has shown: whether it has ended, the point its last
     // command was given at (where the messages stand, as the player's pointer did), and its last
@@ -161,8 +162,9 @@ class Game {
     // Back to the guide's last page, where the won game was offered.
     void endWonGame();
     void keepScoreWhenLost();
-    // The effects of the step's notes, and the low-ATP warning when lowAtp.
-    void hearNotes(bool lowAtp);
+    // The effects of the step's notes, and the low-ATP warning when its sound is due (ATP has
+    // just fallen below 10, which the counter's warning decides).
+    void hearNotes(bool lowAtpDue);
     void cycleSoundMode();
     void cycleSpeed();
     // The best the end screens show: the one this play-through's kept score counted toward, or

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Outcome.hpp"
+
 #include <memory>
 
 // Runs play-throughs one after another in this process until one ends the program, and returns
@@ -10,14 +12,15 @@ template <typename PlayThrough, typename... Arguments>
 int runPlayThroughs(const Arguments&... arguments) {
     for (;;) {
         auto playThrough = std::make_unique<PlayThrough>(arguments...);
-        const bool again = playThrough->run();
-        const bool assetsMissing = playThrough->assetsMissing;
+        const Outcome outcome = playThrough->run();
         playThrough.reset();
-        if (assetsMissing) {
-            return 1;
-        }
-        if (!again) {
+        switch (outcome) {
+        case Outcome::Quit:
             return 0;
+        case Outcome::SetupFailed:
+            return 1;
+        case Outcome::Restart:
+            break;
         }
     }
 }

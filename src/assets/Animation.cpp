@@ -2,8 +2,7 @@
 
 #include <utility>
 
-Animation::Animation(std::string name, std::vector<AnimationFrame> frames)
-    : name(std::move(name)), frames(std::move(frames)) {}
+Animation::Animation(std::vector<AnimationFrame> frames) : frames(std::move(frames)) {}
 
 int Animation::advance(double frameTime) {
     if (frames.empty()) {

@@ -2,7 +2,6 @@
 
 #include <SFML/System/Vector2.hpp>
 
-#include <string>
 #include <vector>
 
 // One image of an animation and how long it stays current.
@@ -18,11 +17,7 @@ struct AnimationFrame {
 class Animation {
   public:
     Animation() = default;
-    Animation(std::string name, std::vector<AnimationFrame> frames);
-
-    const AnimationFrame& getCurrentFrame() const {
-        return frames[static_cast<std::size_t>(current)];
-    }
+    explicit Animation(std::vector<AnimationFrame> frames);
 
     // Advances by frameTime and returns the index of the frame that was current when the call
     // began, which is the one this call shows (kept in shown): a change of frame shows from the
@@ -35,7 +30,6 @@ class Animation {
     // elapsed time.
     void nextFrame();
 
-    std::string name;
     double elapsed = 0.0; // ms spent on the current frame
     std::vector<AnimationFrame> frames;
     sf::Vector2f position;

@@ -6,5 +6,5 @@ Animation makeDivisionAnimation() {
          {key::cell1, key::cell2, key::cell3, key::cell4, key::cell5, key::cell6}) {
         frames.emplace_back(frameKey, divisionFrameMs);
     }
-    return Animation(key::divisionAnimation, std::move(frames));
+    return Animation(std::move(frames));
 }

@@ -37,7 +37,6 @@ constexpr const char* speedRelaxed = "speedRelaxed";
 constexpr const char* speedGentle = "speedGentle";
 
 constexpr const char* cellOutline = "cell";
-constexpr const char* divisionAnimation = "anim";
 } // namespace key
 
 struct TextureFile {

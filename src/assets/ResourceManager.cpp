@@ -5,7 +5,7 @@
 #include <utility>
 
 ResourceManager::~ResourceManager() {
-    // Textures first, then outlines; the stored animations go with the maps.
+    // Textures first, then outlines.
     textures.clear();
     outlines.clear();
 }
@@ -33,8 +33,4 @@ void ResourceManager::loadOutline(const std::string& text, std::string key) {
 const Outline* ResourceManager::getOutline(const std::string& key) const {
     const auto found = outlines.find(key);
     return found == outlines.end() ? nullptr : found->second.get();
-}
-
-void ResourceManager::addAnimation(Animation animation, std::string key) {
-    animations.emplace(std::move(key), std::move(animation));
 }

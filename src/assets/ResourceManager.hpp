@@ -1,6 +1,5 @@
 #pragma once
 
-#include "assets/Animation.hpp"
 #include "assets/Outline.hpp"
 
 #include <SFML/Graphics/Texture.hpp>
@@ -9,7 +8,7 @@
 #include <string>
 #include <unordered_map>
 
-// A play-through's textures, outlines and animations, each found by an exact, case-sensitive key.
+// A play-through's textures and outlines, each found by an exact, case-sensitive key.
 // A key is registered once: a second registration under the same key keeps the first entry.
 // Stored textures and outlines never move while the registry lives, so sprites may point at them.
 class ResourceManager {
@@ -29,11 +28,7 @@ class ResourceManager {
     // The outline under key, or null.
     const Outline* getOutline(const std::string& key) const;
 
-    // Stores a copy. There is no lookup: the play-through keeps its own copy of what it plays.
-    void addAnimation(Animation animation, std::string key);
-
   private:
     std::unordered_map<std::string, std::unique_ptr<sf::Texture>> textures;
     std::unordered_map<std::string, std::unique_ptr<Outline>> outlines;
-    std::unordered_map<std::string, Animation> animations;
 };

@@ -260,7 +260,7 @@ void drawGuide(Looks& looks, int page, bool offerWonGame) {
             drawWayLabelBacking(looks, way->price, way->gain, way->point);
             drawWayLabel(looks, way->price, way->gain, way->point);
         } else if (const auto* menu = std::get_if<GuideMenu>(&item)) {
-            drawMenuEntries(looks, menu->corner, 0);
+            drawMenuEntries(looks, menu->corner, MenuEntry::None);
         } else if (const auto* text = std::get_if<sf::Text>(&item)) {
             canvas.draw(*text);
         } else if (const auto* shape = std::get_if<sf::ConvexShape>(&item)) {

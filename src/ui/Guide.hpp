@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assets/ResourceManager.hpp"
+#include "world/FieldSize.hpp"
 #include "world/Nutrient.hpp"
 
 #include <SFML/Graphics/ConvexShape.hpp>
@@ -51,7 +52,7 @@ inline constexpr std::array<GuidePageWords, guidePageCount> guidePages{{
 
 // Where a page's lines stand: each centred on the field's middle, in white, the first at this
 // height (each next one 36 px lower), in this character size.
-constexpr float guideMiddleX = 683.f;
+constexpr float guideMiddleX = static_cast<float>(fieldWidth) / 2;
 constexpr float guideFirstLineY = 540.f;
 constexpr unsigned guideLinePx = 22;
 

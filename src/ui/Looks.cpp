@@ -15,7 +15,6 @@ bool Looks::load(std::ostream& errors) {
         }
     }
     registry.loadOutline(cellOutlineText, key::cellOutline);
-    registry.addAnimation(makeDivisionAnimation(), key::divisionAnimation);
     if (isAssetFile(fontFile)) {
         font.loadFromFile(fontFile); // without it the texts show nothing and the game goes on
     }

@@ -18,15 +18,16 @@ const sf::Color captionBacking(0, 0, 0, 150);
 const sf::Color litInk(12, 36, 28);
 const sf::Color unlitInk(225, 240, 240);
 
-const char* menuImage(int lit) {
+const char* menuImage(MenuEntry lit) {
     switch (lit) {
-    case CellMenu::divide:
+    case MenuEntry::Divide:
         return key::menuDivide;
-    case CellMenu::remove:
+    case MenuEntry::Remove:
         return key::menuRemove;
-    default:
-        return key::menu;
+    case MenuEntry::None:
+        break;
     }
+    return key::menu;
 }
 
 void drawWords(Looks& looks, sf::Text& words, sf::Vector2i entryCorner, bool lit) {
@@ -41,13 +42,13 @@ void drawWords(Looks& looks, sf::Text& words, sf::Vector2i entryCorner, bool lit
 }
 } // namespace
 
-void drawMenuEntries(Looks& looks, sf::Vector2i corner, int lit) {
+void drawMenuEntries(Looks& looks, sf::Vector2i corner, MenuEntry lit) {
     sf::Sprite plates(looks.image(menuImage(lit)));
     plates.setPosition(sf::Vector2f(corner));
     looks.canvas.draw(plates);
-    drawWords(looks, looks.hud.divideWords, corner, lit == CellMenu::divide);
+    drawWords(looks, looks.hud.divideWords, corner, lit == MenuEntry::Divide);
     drawWords(looks, looks.hud.removeWords, corner + sf::Vector2i(0, CellMenu::entryHeightPx),
-              lit == CellMenu::remove);
+              lit == MenuEntry::Remove);
 }
 
 std::string menuCaption(std::optional<double> lifeSeconds, bool twoDaughters) {

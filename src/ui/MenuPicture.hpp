@@ -1,5 +1,7 @@
 #pragma once
 
+#include "world/CellMenu.hpp"
+
 #include <SFML/System/Vector2.hpp>
 
 #include <optional>
@@ -17,7 +19,7 @@ constexpr unsigned menuWordsPx = 15;
 
 // The plates with their words, the menu's corner at corner; lit is the entry a click performs
 // (CellMenu's entries: 0 none, 1 divide, 2 remove).
-void drawMenuEntries(Looks& looks, sf::Vector2i corner, int lit);
+void drawMenuEntries(Looks& looks, sf::Vector2i corner, MenuEntry lit);
 
 // "life 51 s \u00b7 two cells of 50\u201399 s" in UTF-8: the target's life when it is still in
 // the world, and what dividing it gives (one cell at the colony's cap).

@@ -47,7 +47,7 @@ void openCellMenu(World& world, sf::Vector2i point) {
     CellMenu& menu = world.menu;
     menu.open = true;
     // Reopened on another cell, the menu shows no entry lit, so it must perform none either.
-    menu.lit = CellMenu::none;
+    menu.lit = MenuEntry::None;
     menu.openedAt = point;
     menu.target = target;
 }
@@ -77,9 +77,9 @@ sf::Vector2i menuCornerFor(sf::Vector2i point) {
 void lightMenuEntry(World& world, sf::Vector2i point) {
     CellMenu& menu = world.menu;
     if (pointInRect(menu.divideArea(), point)) {
-        menu.lit = CellMenu::divide;
+        menu.lit = MenuEntry::Divide;
     } else if (pointInRect(menu.removeArea(), point)) {
-        menu.lit = CellMenu::remove;
+        menu.lit = MenuEntry::Remove;
     }
 }
 
@@ -87,13 +87,13 @@ void chooseMenuEntry(World& world, sf::Vector2i point) {
     CellMenu& menu = world.menu;
     // Null once the cell has divided, expired or been removed: then there is nothing to act on.
     if (Cell* target = menu.target) {
-        if (menu.lit == CellMenu::divide) {
+        if (menu.lit == MenuEntry::Divide) {
             divide(world, *target, point);
-        } else if (menu.lit == CellMenu::remove) {
+        } else if (menu.lit == MenuEntry::Remove) {
             remove(world, *target);
         }
     }
     menu.open = false;
-    menu.lit = CellMenu::none;
+    menu.lit = MenuEntry::None;
     menu.target = nullptr;
 }

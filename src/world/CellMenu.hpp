@@ -9,8 +9,10 @@ class World;
 // The two-entry pop-up over a cell: divide it for ATP, or remove it. It stays bound to the cell it
 // was opened on, which removeCell unbinds if the cell leaves the world first. Which entry is lit
 // is part of the rules: it is the one a left click performs, wherever that click lands.
+// The menu's entries, and none for a menu with nothing lit.
+enum class MenuEntry : int { None = 0, Divide = 1, Remove = 2 };
+
 struct CellMenu {
-    enum Entry { none = 0, divide = 1, remove = 2 };
     static constexpr int entryWidthPx = 100;
     static constexpr int entryHeightPx = 37;
 
@@ -23,8 +25,8 @@ struct CellMenu {
     sf::IntRect removeArea() const;
 
     bool open = false;
-    sf::Vector2i openedAt; // the pointer's point at the right press that opened it
-    int lit = none;        // the entry a left click performs
+    sf::Vector2i openedAt;           // the pointer's point at the right press that opened it
+    MenuEntry lit = MenuEntry::None; // the entry a left click performs
     // The cell it acts on; not owned, and cleared by removeCell when the cell leaves, so the world
     // may run on under the menu without it ever reaching another cell or none.
     Cell* target = nullptr;

@@ -89,7 +89,7 @@ std::uint64_t digestOf(const World& world) {
     print.add(world.boss.touchingCells);
     print.add(world.menu.open);
     print.add(world.menu.openedAt);
-    print.add(world.menu.lit);
+    print.add(static_cast<int>(world.menu.lit));
     print.add(indexIn(world.cells, world.menu.target));
     print.add(static_cast<std::uint32_t>(world.cells.size()));
     for (const auto& cell : world.cells) {

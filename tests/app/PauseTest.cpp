@@ -144,7 +144,14 @@ TEST_F(PauseTest, ALossOfFocusShorterThanTheGraceDoesNotPause) {
     (void)sf::Mouse::getPosition(game.window);
     runFrames(30);
     EXPECT_FALSE(paused()) << "a moment's loss of focus paused the game";
-    EXPECT_EQ(game.focusLostForMs, -1.0) << "the loss is still counted";
+    // A second moment away starts the grace afresh: the first one is not counted on.
+    ASSERT_TRUE(other.focus(other.window));
+    (void)sf::Mouse::getPosition(game.window);
+    runFrames(5);
+    EXPECT_FALSE(paused()) << "the first loss was still counted";
+    ASSERT_TRUE(other.focus(gameWindow()));
+    (void)sf::Mouse::getPosition(game.window);
+    runFrames(2);
 }
 
 TEST_F(PauseTest, TheVeilLiesOverTheWholeFrameAndSaysWhatToDo) {

@@ -9,10 +9,6 @@ namespace {
 
 // Stands in for Game: plays back scripted outcomes and logs its life.
 struct ScriptedPlayThrough {
-    struct Outcome {
-        bool again;
-        bool assetsMissing;
-    };
     static std::vector<Outcome> script;
     static std::vector<std::string> log;
     static int alive;
@@ -25,23 +21,21 @@ struct ScriptedPlayThrough {
         log.push_back("destroyed");
         --alive;
     }
-    bool run() {
+    Outcome run() {
         const Outcome next = script.at(runs++);
-        assetsMissing = next.assetsMissing;
-        log.push_back(next.again ? "again" : "end");
-        return next.again;
+        log.push_back(next == Outcome::Restart ? "again" : "end");
+        return next;
     }
 
-    bool assetsMissing = false;
     static std::size_t runs;
 };
 
-std::vector<ScriptedPlayThrough::Outcome> ScriptedPlayThrough::script;
+std::vector<Outcome> ScriptedPlayThrough::script;
 std::vector<std::string> ScriptedPlayThrough::log;
 int ScriptedPlayThrough::alive = 0;
 std::size_t ScriptedPlayThrough::runs = 0;
 
-int play(std::vector<ScriptedPlayThrough::Outcome> script) {
+int play(std::vector<Outcome> script) {
     ScriptedPlayThrough::script = std::move(script);
     ScriptedPlayThrough::log.clear();
     ScriptedPlayThrough::runs = 0;
@@ -49,16 +43,16 @@ int play(std::vector<ScriptedPlayThrough::Outcome> script) {
 }
 
 TEST(PlayThroughs, EachRestartDestroysTheOldPlayThroughBeforeMakingTheNext) {
-    EXPECT_EQ(play({{true, false}, {true, false}, {false, false}}), 0);
+    EXPECT_EQ(play({Outcome::Restart, Outcome::Restart, Outcome::Quit}), 0);
     const std::vector<std::string> expected{"made",      "again", "destroyed", "made",     "again",
                                             "destroyed", "made",  "end",       "destroyed"};
     EXPECT_EQ(ScriptedPlayThrough::log, expected);
     EXPECT_EQ(ScriptedPlayThrough::alive, 0);
 }
 
-TEST(PlayThroughs, MissingAssetsEndTheProgramWithExitCodeOne) {
-    EXPECT_EQ(play({{false, true}}), 1);
-    EXPECT_EQ(play({{true, false}, {false, true}}), 1);
+TEST(PlayThroughs, APlayThroughThatCannotBeSetUpEndsTheProgramWithExitCodeOne) {
+    EXPECT_EQ(play({Outcome::SetupFailed}), 1);
+    EXPECT_EQ(play({Outcome::Restart, Outcome::SetupFailed}), 1);
     EXPECT_EQ(ScriptedPlayThrough::runs, 2u);
 }
 

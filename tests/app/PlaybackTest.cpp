@@ -113,4 +113,12 @@ TEST(Playback, APlayThroughIsRecordedAndItsRecordingChecksClean) {
     EXPECT_EQ(checked.line.rfind("it: 100 frames, 1.700 s of world time, ", 0), 0u) << checked.line;
 }
 
+TEST(Playback, ARecordingThatCannotBePlayedBackFailsTheSetUp) {
+    const std::string notARecording = ZYMORA_ROOT "/README.md";
+    for (const std::string& path : {notARecording, notARecording + ".gone"}) {
+        Game game(PlayThroughOptions{std::nullopt, path, std::nullopt});
+        EXPECT_EQ(game.run(), Outcome::SetupFailed) << path;
+    }
+}
+
 } // namespace

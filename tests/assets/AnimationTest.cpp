@@ -10,7 +10,7 @@ Animation animationOf(std::vector<double> durations) {
     for (double duration : durations) {
         frames.emplace_back("image", duration);
     }
-    return Animation("test", std::move(frames));
+    return Animation(std::move(frames));
 }
 
 Animation divisionLike() {
@@ -30,7 +30,6 @@ int callsToFinish(Animation animation, double frameTime, int limit = 10000) {
 
 TEST(Animation, StartsOnItsFirstFrameUnfinished) {
     const Animation animation = divisionLike();
-    EXPECT_EQ(animation.name, "test");
     EXPECT_EQ(animation.current, 0);
     EXPECT_EQ(animation.elapsed, 0.0);
     EXPECT_FALSE(animation.finished);
@@ -115,7 +114,6 @@ TEST(Animation, AnEmptyAnimationPlaysNothing) {
 
 TEST(Animation, TheDivisionPlaysTheSixCellImagesInOrder) {
     const Animation division = makeDivisionAnimation();
-    EXPECT_EQ(division.name, "anim");
     const char* keys[] = {key::cell1, key::cell2, key::cell3, key::cell4, key::cell5, key::cell6};
     ASSERT_EQ(division.frames.size(), 6u);
     for (std::size_t i = 0; i < 6; ++i) {

@@ -54,7 +54,7 @@ class FramePixelsTest : public LiveGame {
         movePointer(150, 160); // lights its first entry
         runFrames(1, 0.0);
         ASSERT_TRUE(world().menu.open);
-        ASSERT_EQ(world().menu.lit, CellMenu::divide);
+        ASSERT_EQ(world().menu.lit, MenuEntry::Divide);
         game.messages.shown.emplace_back(game.looks->hud.message, 1500.0);
         game.messages.shown.emplace_back(game.looks->hud.message, 1200.0);
         world().atp = 37.9;

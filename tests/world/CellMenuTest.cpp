@@ -8,15 +8,15 @@ class CellMenuTest : public WorldTest {
     void SetUp() override { holdRespawns(); }
 
     // Opens the menu with its corner at (x, y) and lights an entry.
-    void openAndLight(int x, int y, int entry) {
+    void openAndLight(int x, int y, MenuEntry entry) {
         openMenu(x, y);
         ASSERT_TRUE(world.menu.open);
-        aim(x + 50, y + 37 * entry - 18);
+        aim(x + 50, y + 37 * static_cast<int>(entry) - 18);
         ASSERT_EQ(world.menu.lit, entry);
     }
 
-    static constexpr int divide = CellMenu::divide;
-    static constexpr int remove = CellMenu::remove;
+    static constexpr MenuEntry divide = MenuEntry::Divide;
+    static constexpr MenuEntry remove = MenuEntry::Remove;
 };
 
 TEST_F(CellMenuTest, OpensOnTheLastLiveCellUnderThePointer) {
@@ -28,7 +28,7 @@ TEST_F(CellMenuTest, OpensOnTheLastLiveCellUnderThePointer) {
     openMenu(250, 236); // inside both
     ASSERT_TRUE(world.menu.open);
     EXPECT_EQ(world.menu.target, &second);
-    EXPECT_EQ(world.menu.lit, CellMenu::none);
+    EXPECT_EQ(world.menu.lit, MenuEntry::None);
     EXPECT_EQ(world.menu.corner(), sf::Vector2i(250, 236));
     EXPECT_EQ(world.menu.divideArea(), sf::IntRect(250, 236, 100, 37));
     EXPECT_EQ(world.menu.removeArea(), sf::IntRect(250, 273, 100, 37));
@@ -64,7 +64,7 @@ TEST_F(CellMenuTest, LightsTheEntryUnderThePointerAndKeepsItWhenThePointerLeaves
     };
     for (const auto& m : moves) {
         aim(234 + m.dx, 236 + m.dy);
-        EXPECT_EQ(world.menu.lit, m.hover) << m.dx << ',' << m.dy;
+        EXPECT_EQ(static_cast<int>(world.menu.lit), m.hover) << m.dx << ',' << m.dy;
     }
     EXPECT_EQ(world.moveCost, 7.0) << "an open menu takes the pointer's moves";
     EXPECT_FALSE(world.priceTag.has_value());
@@ -86,7 +86,7 @@ TEST_F(CellMenuTest, DividingAsksForMoreThanFifteenAtpAndChargesTen) {
         click(1000, 700); // anywhere: the lit entry is what counts
 
         EXPECT_FALSE(world.menu.open);
-        EXPECT_EQ(world.menu.lit, CellMenu::none);
+        EXPECT_EQ(world.menu.lit, MenuEntry::None);
         EXPECT_EQ(world.atp, c.atpAfter) << c.atp;
         EXPECT_EQ(cell.dividing, c.divides) << c.atp;
         EXPECT_EQ(noted(Cue::Refusal), c.divides ? 0 : 1) << c.atp;
@@ -147,7 +147,7 @@ TEST_F(CellMenuTest, TheMenuStaysOnItsCellWhenAnEarlierCellLeaves) {
 }
 
 TEST_F(CellMenuTest, ChoosingDoesNothingOnceTheTargetHasLeft) {
-    for (const int entry : {divide, remove}) {
+    for (const MenuEntry entry : {divide, remove}) {
         removeCells(world);
         world.divisions.clear();
         world.atp = 100.0;
@@ -161,12 +161,12 @@ TEST_F(CellMenuTest, ChoosingDoesNothingOnceTheTargetHasLeft) {
         const double atp = world.atp;
         world.notes.clear();
         click(234, 236);
-        EXPECT_FALSE(world.menu.open) << entry;
-        EXPECT_EQ(world.atp, atp) << entry;
-        EXPECT_EQ(noted(Cue::Refusal), 0) << entry;
-        ASSERT_EQ(world.cells.size(), 1u) << entry;
-        EXPECT_EQ(world.cells[0].get(), &other) << entry;
-        EXPECT_FALSE(other.dividing) << entry;
+        EXPECT_FALSE(world.menu.open) << static_cast<int>(entry);
+        EXPECT_EQ(world.atp, atp) << static_cast<int>(entry);
+        EXPECT_EQ(noted(Cue::Refusal), 0) << static_cast<int>(entry);
+        ASSERT_EQ(world.cells.size(), 1u) << static_cast<int>(entry);
+        EXPECT_EQ(world.cells[0].get(), &other) << static_cast<int>(entry);
+        EXPECT_FALSE(other.dividing) << static_cast<int>(entry);
     }
 }
 
@@ -187,7 +187,7 @@ TEST_F(CellMenuTest, ReopeningOnAnotherCellShowsAndPerformsNoLitEntry) {
     openAndLight(234, 236, divide);
     openMenu(634, 136);
     EXPECT_EQ(world.menu.target, &second);
-    EXPECT_EQ(world.menu.lit, CellMenu::none);
+    EXPECT_EQ(world.menu.lit, MenuEntry::None);
 
     click(634, 136);
     EXPECT_FALSE(first.dividing);

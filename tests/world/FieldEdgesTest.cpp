@@ -96,7 +96,7 @@ TEST_F(FieldEdgesTest, AMenuOpenedAtAnyEdgeHasBothEntriesOnTheFieldAndRemovesIts
         // The lit-entry rule as ever, on the entries where they stand.
         const sf::IntRect remove = world.menu.removeArea();
         aim(remove.left + remove.width / 2, remove.top + remove.height / 2);
-        ASSERT_EQ(world.menu.lit, CellMenu::remove);
+        ASSERT_EQ(world.menu.lit, MenuEntry::Remove);
         click(remove.left + remove.width / 2, remove.top + remove.height / 2);
         EXPECT_TRUE(world.cells.empty()) << "the cell was removed";
     }

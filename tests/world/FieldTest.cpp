@@ -101,7 +101,7 @@ TEST_F(WorldTest, TheSetUpPlacesBossNutrientsAndCellInTheOrderOfItsDraws) {
     EXPECT_FALSE(fresh.won);
     EXPECT_FALSE(fresh.lost);
     EXPECT_FALSE(fresh.menu.open);
-    EXPECT_EQ(fresh.menu.lit, CellMenu::none);
+    EXPECT_EQ(fresh.menu.lit, MenuEntry::None);
     EXPECT_FALSE(fresh.priceTag.has_value());
     EXPECT_TRUE(fresh.divisions.empty());
     EXPECT_EQ(fresh.divisionTemplate.frames.size(), 6u);

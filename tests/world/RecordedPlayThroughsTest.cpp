@@ -41,9 +41,9 @@ std::string stateOf(const World& world) {
     std::ostringstream out;
     out << "atp " << hex(world.atp) << " cost " << hex(world.moveCost) << " score " << world.score
         << " won " << world.won << " lost " << world.lost << '\n';
-    out << "menu " << world.menu.open << ' ' << world.menu.lit << ' ' << world.menu.openedAt.x
-        << ',' << world.menu.openedAt.y << " target " << indexIn(world.cells, world.menu.target)
-        << '\n';
+    out << "menu " << world.menu.open << ' ' << static_cast<int>(world.menu.lit) << ' '
+        << world.menu.openedAt.x << ',' << world.menu.openedAt.y << " target "
+        << indexIn(world.cells, world.menu.target) << '\n';
     out << "price ";
     if (world.priceTag) {
         out << "cost " << static_cast<long long>(world.priceTag->price) << " at "

@@ -80,7 +80,7 @@ TEST_F(WorldTest, ItsDigestChangesWithAnythingThatDecidesWhatHappensNext) {
     changes("a lipid's holder",
             [&] { world.nutrients[0]->attachedCells.push_back(world.cells[0].get()); });
     changes("the chance still to come", [&] { world.random.next(); });
-    changes("the menu", [&] { world.menu.lit = CellMenu::remove; });
+    changes("the menu", [&] { world.menu.lit = MenuEntry::Remove; });
 }
 
 } // namespace
