@@ -3,6 +3,7 @@
 #include "draw/DrawBatch.hpp"
 #include "draw/TextGlyphs.hpp"
 #include "draw/TextureAtlas.hpp"
+#include "support/ScreenReading.hpp"
 #include "ui/FeedbackPicture.hpp"
 
 #include "assets/GameAssets.hpp"
@@ -66,16 +67,6 @@ class Canvas {
 
     sf::RenderTexture target;
 };
-
-int differingPixels(const sf::Image& a, const sf::Image& b) {
-    int differing = 0;
-    for (unsigned y = 0; y < a.getSize().y; ++y) {
-        for (unsigned x = 0; x < a.getSize().x; ++x) {
-            differing += a.getPixel(x, y) != b.getPixel(x, y);
-        }
-    }
-    return differing;
-}
 
 // Every image of the game and the glyphs of the cells' labels and of the figures of ATP, loaded as
 // the set-up loads them, with the atlas packed from them.
@@ -309,7 +300,7 @@ TEST(DrawBatch, ARectangleIsFilledAsARectangleShapeFillsIt) {
                 batch.fill(area, shape.getFillColor());
                 batch.flush();
             });
-            EXPECT_EQ(differingPixels(alone, batched), 0)
+            EXPECT_EQ(differingIn(alone, batched), 0)
                 << area.left << ", " << area.top << (used ? " from the atlas" : " untextured");
         }
     }
@@ -353,7 +344,7 @@ TEST_F(TextLayout, LaidOutGlyphsShowWhatSfTextShows) {
             states.texture = &font.getTexture(c.size);
             batch.draw(triangles.data(), triangles.size(), sf::Triangles, states);
         });
-        EXPECT_EQ(differingPixels(alone, laidOut), 0) << '"' << c.string << '"';
+        EXPECT_EQ(differingIn(alone, laidOut), 0) << '"' << c.string << '"';
     }
 }
 
@@ -381,7 +372,7 @@ TEST_F(TextLayout, ALabelShowsWhatItsTextShows) {
             const sf::Image alone = canvas.paint([&](sf::RenderTarget& t) { t.draw(text); });
             const sf::Image drawn =
                 canvas.paint([&](sf::RenderTarget&) { labels.draw(batch, c.number, c.position); });
-            EXPECT_EQ(differingPixels(alone, drawn), 0) << c.number << (reloaded ? " sheet" : "");
+            EXPECT_EQ(differingIn(alone, drawn), 0) << c.number << (reloaded ? " sheet" : "");
         }
     }
 }
@@ -411,7 +402,7 @@ TEST_F(TextLayout, LabelsAnywhereGoOutWithTheAtlasOnTheNearestWholePixelsAllExac
             labels.draw(batch, number, position);
             batch.flush();
         });
-        ASSERT_EQ(differingPixels(alone, drawn), 0)
+        ASSERT_EQ(differingIn(alone, drawn), 0)
             << number << " at " << position.x << ", " << position.y;
     }
 

@@ -8,18 +8,6 @@
 
 namespace {
 
-// The sampled pixels where two shots of one size differ.
-int differing(const sf::Image& a, const sf::Image& b, sf::IntRect area) {
-    int count = 0;
-    for (int y = area.top; y < area.top + area.height; y += 2) {
-        for (int x = area.left; x < area.left + area.width; x += 2) {
-            count += a.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y)) !=
-                     b.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y));
-        }
-    }
-    return count;
-}
-
 // The words without their blanks: the reader may read "2 / 4" as "2/4".
 std::string withoutBlanks(const std::string& words) {
     std::string kept;
@@ -109,7 +97,7 @@ class Newcomer : public ZymoraBinary {
                                      return false;
                                  }
                                  return s.getSize() == first->getSize() &&
-                                        differing(s, *first, score) > 0;
+                                        differingIn(s, *first, score, 2) > 0;
                              })
             .has_value();
     }
@@ -134,8 +122,9 @@ TEST_F(Newcomer, TheFirstStartTeachesTheGameOverAStillWorldAndLaterStartsPlayAtO
     ASSERT_TRUE(game->waitUntilRanOn(1, 0.02, 10)) << "the game stalled";
     const sf::Image aSecondLater = screen.capture(*window);
     const sf::IntRect wholeField(0, 0, 1366, 768);
-    EXPECT_EQ(differing(shot, aSecondLater, scoreCornerIn(wholeField)), 0) << "the score moved";
-    EXPECT_EQ(differing(shot, aSecondLater, atpCornerIn(wholeField)), 0) << "the ATP moved";
+    EXPECT_EQ(differingIn(shot, aSecondLater, scoreCornerIn(wholeField), 2), 0)
+        << "the score moved";
+    EXPECT_EQ(differingIn(shot, aSecondLater, atpCornerIn(wholeField), 2), 0) << "the ATP moved";
 
     // Each left click shows the next page; the last one closes the guide and play goes on.
     for (int page = 2; page <= guidePageCount; ++page) {
@@ -158,9 +147,9 @@ TEST_F(Newcomer, TheFirstStartTeachesTheGameOverAStillWorldAndLaterStartsPlayAtO
     screen.capture(*window).saveToFile(screenshotPath("watching-a-game-won"));
     screen.click(1);
     const sf::Image backAgain = waitForPage(screen, *window, guidePageCount);
-    EXPECT_EQ(differing(lastPage, backAgain, scoreCornerIn(wholeField)), 0)
+    EXPECT_EQ(differingIn(lastPage, backAgain, scoreCornerIn(wholeField), 2), 0)
         << "the newcomer's world moved";
-    EXPECT_EQ(differing(lastPage, backAgain, atpCornerIn(wholeField)), 0)
+    EXPECT_EQ(differingIn(lastPage, backAgain, atpCornerIn(wholeField), 2), 0)
         << "the newcomer's world moved";
     ASSERT_TRUE(screen.pointTo(*window, 683, 400));
     screen.click(1);
@@ -183,7 +172,7 @@ TEST_F(Newcomer, TheFirstStartTeachesTheGameOverAStillWorldAndLaterStartsPlayAtO
     shot = waitForPage(screen, *window, 1);
     // A second over which the game ran on, resting: a stalled game would show nothing moving too.
     ASSERT_TRUE(game->waitUntilRanOn(1, 0.02, 10)) << "the game stalled";
-    EXPECT_EQ(differing(shot, screen.capture(*window), scoreCornerIn(wholeField)), 0)
+    EXPECT_EQ(differingIn(shot, screen.capture(*window), scoreCornerIn(wholeField), 2), 0)
         << "the score moved";
     screen.click(1); // the same button closes it
     EXPECT_TRUE(scoreMoves(screen, *window)) << "waited for the score to move on";

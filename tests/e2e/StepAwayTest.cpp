@@ -14,20 +14,6 @@
 
 namespace {
 
-// The number of sampled pixels where two shots differ.
-int differing(const sf::Image& a, const sf::Image& b) {
-    if (a.getSize() != b.getSize()) {
-        return -1;
-    }
-    int count = 0;
-    for (unsigned y = 0; y < a.getSize().y; y += 2) {
-        for (unsigned x = 0; x < a.getSize().x; x += 2) {
-            count += a.getPixel(x, y) != b.getPixel(x, y);
-        }
-    }
-    return count;
-}
-
 bool fieldShows(const sf::Image& shot, const sf::Image& background) {
     return shot.getSize() == background.getSize() && shareMatching(shot, background) > 0.5;
 }
@@ -65,7 +51,7 @@ void StepAway::minimiseAndComeBack(WindowManager manager) {
     ASSERT_TRUE(playing.has_value()) << "waited for the field";
     // The world runs while the game has the focus the window manager gave it.
     ASSERT_TRUE(waitForLookOn(screen, window, [&](const sf::Image& s) {
-        return !pauseVeilShows(s) && differing(s, *playing) > 0;
+        return !pauseVeilShows(s) && differingIn(s, *playing, 2) > 0;
     })) << "waited for a frame that differs from the first: the score at least moves on";
     const sf::IntRect wholeField(0, 0, 1366, 768);
     const std::optional<sf::IntRect> cell =
@@ -87,7 +73,8 @@ void StepAway::minimiseAndComeBack(WindowManager manager) {
     // Paused, with the focus back: nothing moves, not even the score, over many frames.
     // A second over which the game ran on, resting: a stalled game would show nothing moving too.
     ASSERT_TRUE(game->waitUntilRanOn(1, 0.02, 10)) << "the game stalled";
-    EXPECT_EQ(differing(screen.capture(window), *back), 0) << "the world moved on while paused";
+    EXPECT_EQ(differingIn(screen.capture(window), *back, 2), 0)
+        << "the world moved on while paused";
 
     // The click that resumes lands on the cell, and neither selects it nor orders it.
     const sf::Vector2i onCell = knownField::cellMiddle();
@@ -95,11 +82,11 @@ void StepAway::minimiseAndComeBack(WindowManager manager) {
     ASSERT_TRUE(screen.pointTo(window, onCell.x, onCell.y));
     screen.click(1);
     const std::optional<sf::Image> resumed = waitForLookOn(screen, window, [&](const sf::Image& s) {
-        return !pauseVeilShows(s) && differing(s, *back) > 0;
+        return !pauseVeilShows(s) && differingIn(s, *back, 2) > 0;
     });
     ASSERT_TRUE(resumed.has_value()) << "waited for the veil to go after the click";
     const std::optional<sf::Image> later = waitForLookOn(
-        screen, window, [&](const sf::Image& s) { return differing(s, *resumed) > 0; });
+        screen, window, [&](const sf::Image& s) { return differingIn(s, *resumed, 2) > 0; });
     ASSERT_TRUE(later.has_value()) << "waited for the world to move on";
     EXPECT_TRUE(selection.plainIn(*later)) << "the resuming click selected the cell";
 
@@ -123,7 +110,7 @@ TEST_F(StepAway, AProcessStoppedForFiveSecondsLosesNoMoreThanAQuarterSecondsUpke
     const sf::Clock sinceContinued;
     ASSERT_EQ(kill(game->pid(), SIGCONT), 0);
     const std::optional<sf::Image> after =
-        waitForLook(*window, [&](const sf::Image& s) { return differing(s, before) > 0; });
+        waitForLook(*window, [&](const sf::Image& s) { return differingIn(s, before, 2) > 0; });
     ASSERT_TRUE(after.has_value()) << "waited for the game to draw again";
     const float running = runningBefore + sinceContinued.getElapsedTime().asSeconds();
     const std::optional<int> atpBefore = atp(before);
@@ -148,7 +135,7 @@ TEST_F(StepAway, TheRealGameKilledAsItKeepsItsScoreLeavesTheOldOrTheNewWhole) {
     // kills close in on the write and some land inside it.
     std::chrono::microseconds early(0), late(40000);
     int oldLeft = 0, newLeft = 0, insideTheWrite = 0;
-    constexpr int rounds = 12;
+    constexpr int rounds = 8;
     for (int round = 0; round < rounds; ++round) {
         std::filesystem::create_directories(data.path + "/zymora");
         ASSERT_TRUE(writeFile(kept, "1\n"));

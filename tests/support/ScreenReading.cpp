@@ -224,6 +224,22 @@ bool sameIn(const sf::Image& a, const sf::Image& b, sf::IntRect area) {
     return true;
 }
 
+int differingIn(const sf::Image& a, const sf::Image& b, sf::IntRect area, int step) {
+    if (a.getSize() != b.getSize()) {
+        return -1;
+    }
+    const int right = std::min(area.left + area.width, static_cast<int>(a.getSize().x));
+    const int bottom = std::min(area.top + area.height, static_cast<int>(a.getSize().y));
+    const PixelReader inA(a), inB(b);
+    int count = 0;
+    for (int y = std::max(area.top, 0); y < bottom; y += step) {
+        for (int x = std::max(area.left, 0); x < right; x += step) {
+            count += inA(x, y) != inB(x, y);
+        }
+    }
+    return count;
+}
+
 bool pauseVeilShows(const sf::Image& shot) {
     return pauseVeilShowsIn(
         shot, {0, 0, static_cast<int>(fieldWidthPx), static_cast<int>(fieldHeightPx)});

@@ -185,6 +185,16 @@ std::optional<sf::IntRect> bodyBoxOf(const sf::Image& image, sf::IntRect area, I
 // Whether two shots show the same pixels within area (clipped to both).
 bool sameIn(const sf::Image& a, const sf::Image& b, sf::IntRect area);
 
+// How many of the pixels of area, sampled every step pixels along rows and columns, differ
+// between two shots of one size; -1 when their sizes differ.
+int differingIn(const sf::Image& a, const sf::Image& b, sf::IntRect area, int step = 1);
+
+// The same over the whole of the shots.
+inline int differingIn(const sf::Image& a, const sf::Image& b, int step = 1) {
+    return differingIn(
+        a, b, {0, 0, static_cast<int>(a.getSize().x), static_cast<int>(a.getSize().y)}, step);
+}
+
 // How many pixels within area (clipped to the image) pass is.
 template <typename Is>
 int countIn(const sf::Image& image, sf::IntRect area, Is is) {
