@@ -15,7 +15,7 @@
 
 namespace {
 
-const sf::Color veilColour(4, 14, 22, 190); // the pause veil's, a little deeper
+const sf::Color guideVeilColour(4, 14, 22, 190); // the pause veil's, a little deeper
 const sf::Color guidePanelColour(6, 20, 30, 235);
 const sf::Color panelEdgeColour(90, 150, 160);
 const sf::Color gold(255, 214, 64); // the won title's
@@ -241,7 +241,7 @@ std::vector<GuideItem> layOutGuidePage(const ResourceManager& registry, const sf
 void drawGuide(Looks& looks, int page, bool offerWonGame) {
     DrawBatch& canvas = looks.canvas;
     canvas.fill({0.f, 0.f, static_cast<float>(fieldWidth), static_cast<float>(fieldHeight)},
-                veilColour);
+                guideVeilColour);
     const sf::FloatRect edge(guidePanel.left - 2.f, guidePanel.top - 2.f, guidePanel.width + 4.f,
                              guidePanel.height + 4.f);
     canvas.fill(edge, panelEdgeColour);

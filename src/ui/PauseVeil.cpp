@@ -5,7 +5,7 @@
 
 namespace {
 // The field's own dark teal, deepened: the world stays visible behind, but plainly stopped.
-const sf::Color veilColour(4, 14, 22, 176);
+const sf::Color pauseVeilColour(4, 14, 22, 176);
 // Behind the two lines, as the end images have a panel behind theirs.
 const sf::FloatRect panel(433.f, 280.f, 500.f, 190.f);
 const sf::Color veilPanelColour(0, 0, 0, 120);
@@ -13,7 +13,7 @@ const sf::Color veilPanelColour(0, 0, 0, 120);
 
 void drawPauseVeil(Looks& looks) {
     looks.canvas.fill({0.f, 0.f, static_cast<float>(fieldWidth), static_cast<float>(fieldHeight)},
-                      veilColour);
+                      pauseVeilColour);
     looks.canvas.fill(panel, veilPanelColour);
     looks.canvas.draw(looks.hud.paused);
     looks.canvas.draw(looks.hud.pausedHint);

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int left = 1;
 // The music plays at about 0.14 RMS; silence reads 0.
 constexpr double musicHeardRms = 0.03;
 constexpr double nothingPeak = 0.002;
@@ -51,7 +50,7 @@ class Heard : public ZymoraBinary {
 
     void clickAt(sf::Vector2i point) {
         ASSERT_TRUE(x.pointTo(window, point.x, point.y));
-        x.click(left);
+        x.click(leftButton);
     }
 
     static sf::Vector2i soundButton() { return cornerButtonMiddle({0, 0, 1366, 768}, 0); }
@@ -121,7 +120,7 @@ class Heard : public ZymoraBinary {
             << "waited for the cell to be selected";
         EXPECT_TRUE(x.pointTo(window, far.x, far.y + 1));
         EXPECT_TRUE(x.pointTo(window, far.x, far.y)); // the price follows it: 110 ATP and more
-        x.click(left);
+        x.click(leftButton);
         if (!waitForLookIn(window, refusalStrip(far),
                            [&](const sf::Image& s) { return refusalShowsIn(s); })) {
             ADD_FAILURE() << "waited for the refusal's message: the order did not reach the game";

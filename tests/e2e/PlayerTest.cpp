@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int left = 1, right = 3;
-
 class Player : public ZymoraBinary {
   protected:
     void SetUp() override {
@@ -86,7 +84,7 @@ TEST_F(Player, SelectsSendsOpensTheMenuRunsOutOfAtpAndStartsAgain) {
         << "the first cell does not stand where the seed puts it";
 
     // A left click inside the cell selects it: the highlighted look.
-    clickAt(middleOf(corner), left);
+    clickAt(middleOf(corner), leftButton);
     sf::Image shot = waitToSee(
         "the selected look",
         [&](const sf::Image& s) { return opaqueShare(s, selectedImage, corner) > 0.7; },
@@ -118,7 +116,7 @@ TEST_F(Player, SelectsSendsOpensTheMenuRunsOutOfAtpAndStartsAgain) {
     const sf::Clock sinceBefore;
     const std::optional<int> before = atp(look());
     ASSERT_TRUE(before.has_value());
-    x.click(left);
+    x.click(leftButton);
     // Paid at once: a fall of 10 is no upkeep of the moments since (a second costs 1).
     shot = waitToSee(
         "the ATP to fall",
@@ -180,7 +178,7 @@ TEST_F(Player, SelectsSendsOpensTheMenuRunsOutOfAtpAndStartsAgain) {
             }
             continue; // no more divisions: upkeep finishes it
         }
-        clickAt(cell, right);
+        clickAt(cell, rightButton);
         const auto menuShown = [&](const sf::Image& s) {
             return opaqueShare(s, menuImage, cell) > 0.75; // under the menu's words
         };
@@ -197,7 +195,7 @@ TEST_F(Player, SelectsSendsOpensTheMenuRunsOutOfAtpAndStartsAgain) {
             menu->saveToFile(screenshotPath("player-menu"));
         }
         menuSeen = true;
-        clickAt({cell.x + 50, cell.y + 18}, left); // the divide entry
+        clickAt({cell.x + 50, cell.y + 18}, leftButton); // the divide entry
         waitToSee("the menu closed", [&](const sf::Image& s) { return !menuShown(s); });
     }
     EXPECT_TRUE(menuSeen) << menusMissed << " right clicks at " << cell.x << ',' << cell.y
@@ -228,7 +226,7 @@ TEST_F(Player, SelectsSendsOpensTheMenuRunsOutOfAtpAndStartsAgain) {
 
     // A right click on the game-over image starts a fresh play-through in a new window.
     const std::vector<unsigned long> windowsBefore = x.windowsTitled("Zymora");
-    clickAt({683, 400}, right);
+    clickAt({683, 400}, rightButton);
     const std::optional<unsigned long> fresh = x.waitForNewWindow("Zymora", windowsBefore, 20);
     ASSERT_TRUE(fresh.has_value()) << readFile(errors.path);
     const sf::Clock sinceFresh;

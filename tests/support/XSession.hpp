@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+// X's numbers for the mouse's buttons.
+constexpr int leftButton = 1, rightButton = 3;
+
 class Desktop;
 
 // The test's own connection to the X display the game runs on: finds the game's window, looks
