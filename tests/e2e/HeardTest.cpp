@@ -120,9 +120,17 @@ class Heard : public ZymoraBinary {
             << "waited for the cell to be selected";
         EXPECT_TRUE(x.pointTo(window, far.x, far.y + 1));
         EXPECT_TRUE(x.pointTo(window, far.x, far.y)); // the price follows it: 110 ATP and more
+        // The message's white words in the strip: looked for at once in every look, and only a
+        // look that shows them is handed to the slower reader, within the second and a half they
+        // show for.
+        const sf::IntRect strip = refusalStrip(far);
+        const sf::IntRect wholeStrip(0, 0, strip.width, strip.height);
+        const auto words = [](const sf::Color& c) { return c.r > 200 && c.g > 200 && c.b > 200; };
+        const int whiteBefore = countIn(x.capture(window, strip), wholeStrip, words);
         x.click(leftButton);
-        if (!waitForLookIn(window, refusalStrip(far),
-                           [&](const sf::Image& s) { return refusalShowsIn(s); })) {
+        if (!waitForLookIn(window, strip, [&](const sf::Image& s) {
+                return countIn(s, wholeStrip, words) > whiteBefore + 40 && refusalShowsIn(s);
+            })) {
             ADD_FAILURE() << "waited for the refusal's message: the order did not reach the game";
             x.capture(window).saveToFile(screenshotPath("heard-no-refusal"));
         }

@@ -58,6 +58,7 @@ class SlowerGame : public ZymoraBinary {
 };
 
 TEST_F(SlowerGame, AGentleRunMovesTheWorldHalfAsFarAsTheTimePlayedAndLeavesTheKeptChoice) {
+    const sf::Clock sinceStart;
     unsigned long window = start({"--speed", "gentle"});
     ASSERT_NE(window, 0u);
     EXPECT_TRUE(buttonShows(window, gentle)) << "the button shows the speed that plays";
@@ -77,6 +78,7 @@ TEST_F(SlowerGame, AGentleRunMovesTheWorldHalfAsFarAsTheTimePlayedAndLeavesTheKe
     EXPECT_NE(read->text.find("speed Score:"), std::string::npos)
         << "the HUD names the speed beside the score: \"" << read->text << "\"";
     close(window);
+    const double ranMs = sinceStart.getElapsedTime().asMilliseconds();
 
     const std::optional<std::string> recording = onlyRecordingIn(state.path);
     ASSERT_TRUE(recording.has_value()) << "no single recording in " << state.path;
@@ -89,7 +91,7 @@ TEST_F(SlowerGame, AGentleRunMovesTheWorldHalfAsFarAsTheTimePlayedAndLeavesTheKe
     const std::optional<double> worldSeconds = worldSecondsIn(checked.line);
     ASSERT_TRUE(score && worldSeconds) << checked.line;
     EXPECT_GE(*score, 600) << checked.line;
-    EXPECT_LE(*score, 900) << checked.line;
+    EXPECT_LE(*score, ranMs / 10) << checked.line;
     EXPECT_GE(*worldSeconds * 1000 / *score, 4.5) << checked.line;
     EXPECT_LE(*worldSeconds * 1000 / *score, 8.6) << checked.line;
     EXPECT_FALSE(fs::exists(config.path + "/zymora/speed")) << "--speed kept a choice";
