@@ -12,8 +12,11 @@ TEST_F(FieldEdges, ACellSentToTheBottomEdgeOpensAMenuWhoseRemoveRemovesIt) {
     const std::optional<unsigned long> window = startGame(game, ZYMORA_ROOT, errors.path);
     ASSERT_TRUE(window.has_value()) << readFile(errors.path);
     ASSERT_GE(waitForField(*window, "edges-start"), 0.8);
-    sf::Image menu;
+    // The menu as it shows with nothing lit, or with its second entry lit: the pointer stays on
+    // that entry, and a move the X server reports after the click lights it.
+    sf::Image menu, removeLit;
     ASSERT_TRUE(menu.loadFromFile(std::string(ZYMORA_ROOT) + "/img/menu.png"));
+    ASSERT_TRUE(removeLit.loadFromFile(std::string(ZYMORA_ROOT) + "/img/menuA.png"));
 
     // Selected, then sent to the field's last row: its middle comes to rest there, half of it
     // off the field.
@@ -36,8 +39,10 @@ TEST_F(FieldEdges, ACellSentToTheBottomEdgeOpensAMenuWhoseRemoveRemovesIt) {
     ASSERT_TRUE(x.pointTo(*window, middle.x, 760));
     x.click(3);
     const sf::Vector2i menuCorner(middle.x, 768 - 1 - 74);
-    shot = waitForLook(*window,
-                       [&](const sf::Image& s) { return opaqueShare(s, menu, menuCorner) > 0.8; });
+    shot = waitForLook(*window, [&](const sf::Image& s) {
+        return opaqueShare(s, menu, menuCorner) > 0.8 ||
+               opaqueShare(s, removeLit, menuCorner) > 0.8;
+    });
     ASSERT_TRUE(shot.has_value()) << "no menu above the edge";
     shot->saveToFile(screenshotPath("edges-menu"));
 

@@ -161,6 +161,11 @@ TEST_F(StepAway, TheRealGameKilledAsItKeepsItsScoreLeavesTheOldOrTheNewWhole) {
         if (text == "1\n") {
             ++oldLeft;
             early = after;
+            // Until a kill has come after the write, the write may lie beyond the bracket: a
+            // loaded machine can take longer than 40 ms to close.
+            if (newLeft == 0) {
+                late = std::max(late, 2 * after + std::chrono::microseconds(1000));
+            }
         } else {
             ++newLeft;
             late = after;
