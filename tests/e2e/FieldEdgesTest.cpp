@@ -29,8 +29,14 @@ TEST_F(FieldEdges, ACellSentToTheBottomEdgeOpensAMenuWhoseRemoveRemovesIt) {
     const sf::IntRect upperHalf(knownField::cellCorner.x, 767 - knownField::cellSize.y / 2,
                                 knownField::cellSize.x, 768 - (767 - knownField::cellSize.y / 2));
     const sf::IntRect inShot(0, 0, upperHalf.width, upperHalf.height);
+    // At rest: mostly green, as much in two looks running (a cell still on its way, already
+    // mostly there, would leave the point clicked next).
+    int greenBefore = -1;
     const auto cellThere = [&](const sf::Image& s) {
-        return countIn(s, inShot, cellGreen) * 2 > inShot.width * inShot.height;
+        const int green = countIn(s, inShot, cellGreen);
+        const bool still = green == greenBefore;
+        greenBefore = green;
+        return still && green * 2 > inShot.width * inShot.height;
     };
     std::optional<sf::Image> shot = waitForLookIn(*window, upperHalf, cellThere);
     ASSERT_TRUE(shot.has_value()) << "the cell never came to rest on the bottom edge";
