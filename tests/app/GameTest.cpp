@@ -1,6 +1,8 @@
 #include "app/Game.hpp"
 #include "assets/GameAssets.hpp"
 #include "assets/Shapes.hpp"
+#include "support/GameFixture.hpp"
+#include "support/WindowEvents.hpp"
 #include "support/WorldSetup.hpp"
 #include "world/FieldSize.hpp"
 
@@ -18,20 +20,6 @@ class GameTest : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(game.start());
         game.window.setFramerateLimit(0); // tests need not wait for the screen
-    }
-
-    static sf::Event mousePress(sf::Mouse::Button button) {
-        sf::Event event;
-        event.type = sf::Event::MouseButtonPressed;
-        event.mouseButton = {button, 10, 10};
-        return event;
-    }
-
-    static sf::Event ofType(sf::Event::EventType type) {
-        sf::Event event;
-        event.type = type;
-        event.mouseMove = {10, 10};
-        return event;
     }
 
     Game game{testSeed};
@@ -86,21 +74,29 @@ TEST_F(GameTest, EventsEndThePlayThroughOnlyAsTheScreenStateAllows) {
         bool newPlayThrough;
         bool paused = false;
     } cases[] = {
-        {"close request", ofType(sf::Event::Closed), false, false, false, false},
-        {"close request when lost", ofType(sf::Event::Closed), true, false, false, false},
-        {"right press when lost", mousePress(sf::Mouse::Right), true, false, false, true},
-        {"right press when lost and won", mousePress(sf::Mouse::Right), true, true, false, true},
-        {"right press while playing", mousePress(sf::Mouse::Right), false, false, true, false},
-        {"right press when won", mousePress(sf::Mouse::Right), false, true, true, false},
-        {"left press when lost", mousePress(sf::Mouse::Left), true, false, true, false},
-        {"middle press when lost", mousePress(sf::Mouse::Middle), true, false, true, false},
-        {"pointer moved when lost", ofType(sf::Event::MouseMoved), true, false, true, false},
-        {"key pressed when lost", ofType(sf::Event::KeyPressed), true, false, true, false},
-        {"close request when paused", ofType(sf::Event::Closed), false, false, false, false, true},
-        {"right press when lost and paused", mousePress(sf::Mouse::Right), true, false, false, true,
-         true},
-        {"right press when paused", mousePress(sf::Mouse::Right), false, false, true, false, true},
-        {"left press when paused", mousePress(sf::Mouse::Left), false, false, true, false, true},
+        {"close request", windowEvent::closed(), false, false, false, false},
+        {"close request when lost", windowEvent::closed(), true, false, false, false},
+        {"right press when lost", windowEvent::press(sf::Mouse::Right, {10, 10}), true, false,
+         false, true},
+        {"right press when lost and won", windowEvent::press(sf::Mouse::Right, {10, 10}), true,
+         true, false, true},
+        {"right press while playing", windowEvent::press(sf::Mouse::Right, {10, 10}), false, false,
+         true, false},
+        {"right press when won", windowEvent::press(sf::Mouse::Right, {10, 10}), false, true, true,
+         false},
+        {"left press when lost", windowEvent::press(sf::Mouse::Left, {10, 10}), true, false, true,
+         false},
+        {"middle press when lost", windowEvent::press(sf::Mouse::Middle, {10, 10}), true, false,
+         true, false},
+        {"pointer moved when lost", windowEvent::moved({10, 10}), true, false, true, false},
+        {"key pressed when lost", windowEvent::key(sf::Keyboard::A), true, false, true, false},
+        {"close request when paused", windowEvent::closed(), false, false, false, false, true},
+        {"right press when lost and paused", windowEvent::press(sf::Mouse::Right, {10, 10}), true,
+         false, false, true, true},
+        {"right press when paused", windowEvent::press(sf::Mouse::Right, {10, 10}), false, false,
+         true, false, true},
+        {"left press when paused", windowEvent::press(sf::Mouse::Left, {10, 10}), false, false,
+         true, false, true},
     };
     for (const auto& c : cases) {
         Game fresh(testSeed);
@@ -152,19 +148,10 @@ TEST_F(GameTest, ThePointerReadsInGameCoordinatesAtTheWindowsOwnSize) {
 }
 
 // Asks the X server for a new window size and runs frames until the game has fitted the field to
-// it. The server reports sizes in the order it applies them, so the last Resized event is the size
-// asked for, and an earlier one may still be on its way after setSize returns.
+// it.
 ::testing::AssertionResult resizeAndWait(Game& game, sf::Vector2u size) {
     game.window.setSize(size);
-    for (const sf::Clock waited; game.fittedSize != size;) {
-        if (waited.getElapsedTime() > sf::seconds(5)) {
-            return ::testing::AssertionFailure() << "no Resized event to " << size.x << 'x'
-                                                 << size.y << " within 5 s; the field is fitted to "
-                                                 << game.fittedSize.x << 'x' << game.fittedSize.y;
-        }
-        game.frame(0);
-    }
-    return ::testing::AssertionSuccess();
+    return framesUntilFitted(game, size);
 }
 
 // The window's pixels as the last frame left them.

@@ -5,6 +5,7 @@
 #include "replay/Recording.hpp"
 #include "replay/ReplayFolder.hpp"
 #include "storage/XdgFolders.hpp"
+#include "support/WindowEvents.hpp"
 #include "world/Digest.hpp"
 
 #include <gtest/gtest.h>
@@ -17,13 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string division = ZYMORA_ROOT "/tests/replays/division.replay";
-
-sf::Event press(sf::Mouse::Button button) {
-    sf::Event event;
-    event.type = sf::Event::MouseButtonPressed;
-    event.mouseButton = {button, 300, 300};
-    return event;
-}
 
 std::size_t recordingsKept() {
     std::size_t count = 0;
@@ -49,8 +43,8 @@ TEST(Playback, StepsTheRecordedFramesTakesNoCommandAndEndsStandingStill) {
     while (const std::optional<Record> record = recording.next()) {
         if (const auto* frame = std::get_if<RecordedFrame>(&*record)) {
             sf::Mouse::setPosition({300, 300}, game.window);
-            game.handleEvent(press(sf::Mouse::Left));
-            game.handleEvent(press(sf::Mouse::Right));
+            game.handleEvent(windowEvent::press(sf::Mouse::Left, {300, 300}));
+            game.handleEvent(windowEvent::press(sf::Mouse::Right, {300, 300}));
             EXPECT_TRUE(game.commands.empty());
             game.frame(33.0);
             alike.step(frame->ms, frame->commands);

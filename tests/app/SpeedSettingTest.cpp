@@ -1,6 +1,7 @@
 #include "app/SpeedSetting.hpp"
 #include "app/BestScores.hpp"
 #include "support/Files.hpp"
+#include "support/SaidLine.hpp"
 #include "support/ScratchHome.hpp"
 
 #include <gtest/gtest.h>
@@ -39,12 +40,9 @@ TEST(SpeedSetting, TheKeptChoiceIsReadStrictlyAndAnythingElseIsNormalWithOneLine
         ASSERT_TRUE(layAt(path, c.text)) << c.what;
         std::ostringstream errors;
         EXPECT_EQ(loadKeptSpeed(errors), c.speed) << c.what;
-        const std::string said = errors.str();
-        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), c.said ? 1 : 0) << c.what << said;
-        if (c.said) {
-            EXPECT_EQ(said.rfind("zymora: ignoring the speed setting in " + path + ": ", 0), 0u)
-                << said;
-        }
+        EXPECT_TRUE(saidOneLineOrNothing(errors.str(), c.said,
+                                         "zymora: ignoring the speed setting in " + path + ": "))
+            << c.what;
     }
 }
 

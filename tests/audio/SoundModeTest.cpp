@@ -1,5 +1,6 @@
 #include "audio/SoundMode.hpp"
 #include "support/Files.hpp"
+#include "support/SaidLine.hpp"
 #include "support/ScratchHome.hpp"
 
 #include <gtest/gtest.h>
@@ -58,12 +59,9 @@ TEST(SoundModeTest, TheKeptSettingIsReadStrictlyAndAnythingElseIsTheDefaultWithO
         ASSERT_TRUE(layAt(path, c.text)) << c.what;
         std::ostringstream errors;
         EXPECT_EQ(loadSoundMode(errors), c.mode) << c.what;
-        const std::string said = errors.str();
-        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), c.said ? 1 : 0) << c.what << said;
-        if (c.said) {
-            EXPECT_EQ(said.rfind("zymora: ignoring the sound setting in " + path + ": ", 0), 0u)
-                << said;
-        }
+        EXPECT_TRUE(saidOneLineOrNothing(errors.str(), c.said,
+                                         "zymora: ignoring the sound setting in " + path + ": "))
+            << c.what;
     }
 }
 

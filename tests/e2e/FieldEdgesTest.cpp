@@ -21,8 +21,13 @@ TEST_F(FieldEdges, ACellSentToTheBottomEdgeOpensAMenuWhoseRemoveRemovesIt) {
     // Selected, then sent to the field's last row: its middle comes to rest there, half of it
     // off the field.
     const sf::Vector2i middle = knownField::cellMiddle();
+    const SelectionProbe selection = SelectionProbe::of(
+        x.capture(*window), sf::IntRect(knownField::cellCorner, knownField::cellSize));
     ASSERT_TRUE(x.pointTo(*window, middle.x, middle.y));
     x.click(1);
+    // The game reads the pointer as it handles a click: it moves on once the click has selected.
+    ASSERT_TRUE(waitForLook(*window, [&](const sf::Image& s) { return selection.selectedIn(s); }))
+        << "the cell was not selected";
     ASSERT_TRUE(x.pointTo(*window, middle.x, 767));
     x.click(1);
     // Where its upper half rests: mostly the cell's green once it is there, none before or after.
@@ -39,7 +44,11 @@ TEST_F(FieldEdges, ACellSentToTheBottomEdgeOpensAMenuWhoseRemoveRemovesIt) {
         return still && green * 2 > inShot.width * inShot.height;
     };
     std::optional<sf::Image> shot = waitForLookIn(*window, upperHalf, cellThere);
-    ASSERT_TRUE(shot.has_value()) << "the cell never came to rest on the bottom edge";
+    if (!shot) {
+        x.capture(*window).saveToFile(screenshotPath("edges-not-at-rest"));
+    }
+    ASSERT_TRUE(shot.has_value()) << "the cell never came to rest on the bottom edge "
+                                  << "(build/*/screenshots/edges-not-at-rest.png)";
 
     // A right click on the part of it still on the field: the menu stands above the edge.
     ASSERT_TRUE(x.pointTo(*window, middle.x, 760));

@@ -44,17 +44,18 @@ class FittedField : public ZymoraBinary {
         ASSERT_TRUE(boss.loadFromFile(root + "/img/boss.png"));
     }
 
-    void play(WindowManager manager, const char* what, unsigned screenWidth, unsigned screenHeight,
-              Then then, const std::string& screenshotName);
+    // A game started on the desktop, its window then left as it opened or changed as then says;
+    // closed again at the end, for the next play on the same desktop.
+    void play(const Desktop& desktop, const char* what, Then then,
+              const std::string& screenshotName);
 
     sf::Image background, boss;
 };
 
-void FittedField::play(WindowManager manager, const char* what, unsigned screenWidth,
-                       unsigned screenHeight, Then then, const std::string& screenshotName) {
-    SCOPED_TRACE(std::string(nameOf(manager)) + ", " + what);
-    const Desktop desktop(screenWidth, screenHeight, manager);
-    ASSERT_TRUE(desktop.ready()) << nameOf(manager) << " did not come up";
+void FittedField::play(const Desktop& desktop, const char* what, Then then,
+                       const std::string& screenshotName) {
+    SCOPED_TRACE(std::string(nameOf(desktop.manager())) + ", " + what);
+    const unsigned screenWidth = desktop.width(), screenHeight = desktop.height();
     XSession screen(desktop);
     ASSERT_TRUE(screen.connected());
     const ScratchFile errors("stderr");
@@ -173,24 +174,31 @@ void FittedField::play(WindowManager manager, const char* what, unsigned screenW
 
 TEST_F(FittedField, ALaptopScreenShowsTheWholeField) {
     for (const WindowManager manager : {WindowManager::Openbox, WindowManager::Mutter}) {
-        play(manager, "1366x768 screen", 1366, 768, Then::Nothing,
+        const Desktop desktop(1366, 768, manager);
+        ASSERT_TRUE(desktop.ready()) << nameOf(manager) << " did not come up";
+        play(desktop, "1366x768 screen", Then::Nothing,
              std::string("fitted-1366x768-") + nameOf(manager));
     }
 }
 
 TEST_F(FittedField, ASmallScreenShowsTheWholeField) {
-    play(WindowManager::Openbox, "1280x720 screen", 1280, 720, Then::Nothing, "fitted-1280x720");
+    const Desktop desktop(1280, 720, WindowManager::Openbox);
+    ASSERT_TRUE(desktop.ready()) << "openbox did not come up";
+    play(desktop, "1280x720 screen", Then::Nothing, "fitted-1280x720");
 }
 
+// Each play a game of its own, as it opens on a fresh start, on one desktop per window manager.
 TEST_F(FittedField, ALargeScreenShowsTheFieldOneToOneAndFitsItAfterEveryResize) {
     for (const WindowManager manager : {WindowManager::Openbox, WindowManager::Mutter}) {
+        const Desktop desktop(1920, 1080, manager);
+        ASSERT_TRUE(desktop.ready()) << nameOf(manager) << " did not come up";
         const std::string under = std::string("-") + nameOf(manager);
-        play(manager, "1920x1080 screen", 1920, 1080, Then::Nothing, "fitted-1920x1080" + under);
-        play(manager, "1920x1080 screen, window made wider", 1920, 1080, Then::Wider,
+        play(desktop, "1920x1080 screen", Then::Nothing, "fitted-1920x1080" + under);
+        play(desktop, "1920x1080 screen, window made wider", Then::Wider,
              "fitted-1900x1000" + under);
-        play(manager, "1920x1080 screen, window made taller", 1920, 1080, Then::Taller,
+        play(desktop, "1920x1080 screen, window made taller", Then::Taller,
              "fitted-1000x700" + under);
-        play(manager, "1920x1080 screen, window maximised", 1920, 1080, Then::Maximised,
+        play(desktop, "1920x1080 screen, window maximised", Then::Maximised,
              "fitted-maximised" + under);
     }
 }

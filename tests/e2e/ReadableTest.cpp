@@ -35,20 +35,18 @@ class Readable : public ZymoraBinary {
         return onScreen(field, sf::FloatRect(p - size / 2.f, size));
     }
 
-    // Reads the part of the shot, keeping what the reader saw when wrong holds of it.
-    template <typename Wrong>
-    ReadText read(const sf::Image& shot, sf::IntRect part, const std::string& name, Wrong wrong) {
-        const ReadText text = readLine(shot, part);
-        if (wrong(text.text)) {
-            ADD_FAILURE() << name << " read \"" << text.text << "\"; what the reader saw is "
-                          << text.keep("unread-" + name);
+    // Whether what the reader made of a part holds word, keeping what it saw when it does not.
+    static void expectWord(const ReadText& read, const std::string& word, const std::string& name) {
+        if (read.text.find(word) == std::string::npos) {
+            ADD_FAILURE() << name << " read \"" << read.text << "\"; what the reader saw is "
+                          << read.keep("unread-" + name);
         }
-        return text;
     }
 
-    // Ten looks at the first cell, resting with nothing earned or spent: its number reads as its
-    // life, which is its ATP less 5 (it lived 95 s when ATP stood at 100, and both fall by a
-    // second each second), and the counter reads as the ATP.
+    // Ten looks at the first cell, in ten frames one after another (the score grows every frame),
+    // resting with nothing earned or spent: its number reads as its life, which is its ATP less 5
+    // (it lived 95 s when ATP stood at 100, and both fall by a second each second), and the
+    // counter reads as the ATP. Read all at once, once taken.
     void readTheCellsNumberTenTimes(XSession& screen, unsigned long window,
                                     const sf::IntRect& field, const std::string& size) {
         const sf::Vector2f middle(knownField::cellMiddle());
@@ -61,14 +59,29 @@ class Readable : public ZymoraBinary {
                 })
                 .has_value())
             << size << ": the ATP counter never read";
-        int right = 0, counterRead = 0;
-        for (int look = 0; look < 10; ++look) {
-            const sf::Image shot = screen.capture(window);
-            const ReadText counter = readLine(shot, atpCornerIn(field));
-            const std::optional<int> atp = numberAfter(counter.text, "ATP:");
+        constexpr int lookCount = 10;
+        std::vector<sf::Image> looks{screen.capture(window)};
+        while (looks.size() < lookCount) {
+            const sf::Image& last = looks.back();
+            const std::optional<sf::Image> next =
+                waitForLookOn(screen, window, [&](const sf::Image& s) {
+                    return s.getSize() == last.getSize() && !sameIn(s, last, scoreCornerIn(field));
+                });
+            ASSERT_TRUE(next.has_value()) << size << ": no new frame after " << looks.size();
+            looks.push_back(*next);
+        }
+        std::vector<TextPart> parts;
+        for (const sf::Image& look : looks) {
+            parts.push_back({look, atpCornerIn(field)});
             // Its place: the plate it stands on, at the cell's middle.
-            const ReadText number =
-                readLine(shot, around(field, middle, {24.f, 15.f}), Reading::Word);
+            parts.push_back({look, around(field, middle, {24.f, 15.f}), Reading::Word});
+        }
+        const std::vector<ReadText> read = readLines(parts);
+        int right = 0, counterRead = 0;
+        for (int look = 0; look < lookCount; ++look) {
+            const ReadText& counter = read[2 * look];
+            const ReadText& number = read[2 * look + 1];
+            const std::optional<int> atp = numberAfter(counter.text, "ATP:");
             const std::optional<int> life = numberIn(number.text);
             counterRead += atp.has_value();
             right += atp && life && *life == *atp - 5;
@@ -80,9 +93,9 @@ class Readable : public ZymoraBinary {
                           << '\n';
             }
         }
-        EXPECT_EQ(counterRead, 10) << size << ": the ATP counter";
-        EXPECT_GE(right, 9) << size << ": the first cell's number read right in " << right
-                            << " of 10 looks";
+        EXPECT_EQ(counterRead, lookCount) << size << ": the ATP counter";
+        EXPECT_GE(right, lookCount - 1) << size << ": the first cell's number read right in "
+                                        << right << " of " << lookCount << " looks";
     }
 
     // The menu opened on the cell's lower right, clear of its number: its entries read, unlit and
@@ -96,18 +109,18 @@ class Readable : public ZymoraBinary {
         const sf::Vector2f divide(static_cast<float>(at.x) + 50.f, static_cast<float>(at.y) + 18.f);
         const sf::Vector2f remove = divide + sf::Vector2f(0.f, 37.f);
         const auto entry = [&](sf::Vector2f middle) { return around(field, middle, {96.f, 33.f}); };
-        const auto reads = [](const std::string& word) {
-            return [word](const std::string& text) { return text.find(word) != std::string::npos; };
-        };
+        // Both unlit in the first look at it; what the reader made of Remove there.
+        std::vector<ReadText> unlit;
         std::optional<sf::Image> shot = waitForLookOn(screen, window, [&](const sf::Image& s) {
-            return reads("Divide")(readLine(s, entry(divide)).text);
+            unlit = readLines({{s, entry(divide)}, {s, entry(remove)}});
+            return unlit[0].text.find("Divide") != std::string::npos;
         });
         ASSERT_TRUE(shot.has_value()) << size << ": no menu read";
-        read(*shot, entry(remove), size + "-remove-unlit",
-             [&](const std::string& t) { return !reads("Remove")(t); });
+        expectWord(unlit[1], "Remove", size + "-remove-unlit");
         shot->saveToFile(screenshotPath("readable-menu-" + size));
-        for (const auto& [point, word, other] :
-             {std::tuple{divide, "Divide", remove}, std::tuple{remove, "Remove", divide}}) {
+        for (const auto& [point, word, other, otherWord] :
+             {std::tuple{divide, "Divide", remove, "Remove"},
+              std::tuple{remove, "Remove", divide, "Divide"}}) {
             const sf::Vector2i pointer = onScreen(field, point);
             ASSERT_TRUE(screen.pointTo(window, pointer.x, pointer.y));
             // Lit, its plate turns light under the pointer; its words read dark on it.
@@ -118,14 +131,10 @@ class Readable : public ZymoraBinary {
                                    [](const sf::Color& c) { return c.r + c.g + c.b > 450; }) == 36;
                 });
             ASSERT_TRUE(lit.has_value()) << size << ": " << word << " never lit";
-            read(*lit, entry(point), size + "-" + word + "-lit",
-                 [&](const std::string& t) { return !reads(word)(t); });
-            read(*lit, entry(other),
-                 size + "-" + std::string(word == std::string("Divide") ? "Remove" : "Divide") +
-                     "-unlit",
-                 [&](const std::string& t) {
-                     return !reads(word == std::string("Divide") ? "Remove" : "Divide")(t);
-                 });
+            const std::vector<ReadText> read =
+                readLines({{*lit, entry(point)}, {*lit, entry(other)}});
+            expectWord(read[0], word, size + "-" + word + "-lit");
+            expectWord(read[1], otherWord, size + "-" + otherWord + "-unlit");
         }
         ASSERT_TRUE(screen.pointTo(window, onScreenAt.x, onScreenAt.y));
         screen.click(3); // opened again: nothing lit

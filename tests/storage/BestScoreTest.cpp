@@ -2,6 +2,7 @@
 #include "storage/KeptFile.hpp"
 #include "support/Files.hpp"
 #include "support/GameUnderTest.hpp"
+#include "support/SaidLine.hpp"
 #include "support/ScratchHome.hpp"
 #include "support/Waiting.hpp"
 
@@ -92,13 +93,11 @@ TEST_F(BestScoreTest, TheFileIsReadStrictlyAndAnythingElseCostsOneLineAndCountsA
         std::ostringstream errors;
         EXPECT_EQ(loadBestScore(errors), c.best) << c.what;
         const std::string said = errors.str();
+        EXPECT_TRUE(saidOneLineOrNothing(said, c.problem != nullptr,
+                                         "zymora: ignoring the best score in " + path() + ": "))
+            << c.what;
         if (c.problem) {
-            const std::string line = "zymora: ignoring the best score in " + path() + ": ";
-            EXPECT_EQ(said.rfind(line, 0), 0u) << c.what << ": " << said;
             EXPECT_NE(said.find(c.problem), std::string::npos) << c.what << ": " << said;
-            EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << c.what << ": " << said;
-        } else {
-            EXPECT_EQ(said, "") << c.what;
         }
     }
 }

@@ -68,7 +68,7 @@ const char* nameOf(WindowManager manager) {
 }
 
 Desktop::Desktop(unsigned width, unsigned height, WindowManager manager, double seconds)
-    : kind(manager) {
+    : kind(manager), screenSize(width, height) {
     const auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
     if (manager == WindowManager::Mutter) {
         if (!startMutter(width, height, seconds)) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SFML/System/Vector2.hpp>
+
 #include <sys/types.h>
 
 #include <map>
@@ -29,6 +31,9 @@ class Desktop {
 
     bool ready() const { return managed; }
     WindowManager manager() const { return kind; }
+    // The screen's size, as it was asked for.
+    unsigned width() const { return screenSize.x; }
+    unsigned height() const { return screenSize.y; }
     // The X display's name, ":N", for DISPLAY.
     const std::string& display() const { return name; }
     // The file that holds the display's cookie, for XAUTHORITY; empty when it needs none.
@@ -41,6 +46,7 @@ class Desktop {
     bool startMutter(unsigned width, unsigned height, double seconds);
 
     WindowManager kind;
+    sf::Vector2u screenSize;
     pid_t server = -1;        // Xvfb, or mutter's D-Bus session with mutter and Xwayland in it
     pid_t windowManager = -1; // openbox
     std::string runtime;      // mutter's XDG_RUNTIME_DIR

@@ -2,11 +2,28 @@
 
 #include "app/Game.hpp"
 #include "assets/GameAssets.hpp"
+#include "support/WindowEvents.hpp"
 #include "support/WorldSetup.hpp"
 #include "world/FieldSize.hpp"
 #include "world/NutrientField.hpp"
 
+#include <SFML/System/Clock.hpp>
 #include <gtest/gtest.h>
+
+// Runs frames until the game has fitted the field to a window of size, which the X server reports
+// once it has resized the window: the server reports sizes in the order it applies them, so an
+// earlier one may still be on its way after a resize returns. Fails after 5 s.
+inline ::testing::AssertionResult framesUntilFitted(Game& game, sf::Vector2u size) {
+    for (const sf::Clock waited; game.fittedSize != size;) {
+        if (waited.getElapsedTime() > sf::seconds(5)) {
+            return ::testing::AssertionFailure() << "no Resized event to " << size.x << 'x'
+                                                 << size.y << " within 5 s; the field is fitted to "
+                                                 << game.fittedSize.x << 'x' << game.fittedSize.y;
+        }
+        game.frame(0);
+    }
+    return ::testing::AssertionSuccess();
+}
 
 // A play-through started in a real window from a known seed, its world then emptied, so that each
 // test builds the small world it needs and drives the game frame by frame with fixed frame times,
@@ -49,18 +66,12 @@ class LiveGame : public ::testing::Test {
 
     void movePointer(int x, int y) {
         pointTo(x, y);
-        sf::Event event;
-        event.type = sf::Event::MouseMoved;
-        event.mouseMove = {x, y};
-        game.handleEvent(event);
+        game.handleEvent(windowEvent::moved({x, y}));
     }
 
     void press(sf::Mouse::Button button, int x, int y) {
         pointTo(x, y);
-        sf::Event event;
-        event.type = sf::Event::MouseButtonPressed;
-        event.mouseButton = {button, x, y};
-        game.handleEvent(event);
+        game.handleEvent(windowEvent::press(button, {x, y}));
     }
     void leftPress(int x, int y) { press(sf::Mouse::Left, x, y); }
     void rightPress(int x, int y) { press(sf::Mouse::Right, x, y); }

@@ -7,8 +7,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -73,6 +76,96 @@ std::string trimmed(std::string text) {
     return text.substr(start);
 }
 
+// What the reader made of each picture it has read, by the picture and the mode: a test that
+// waits for a text looks at the same pixels many times over before they change, and reading
+// costs a start of the reader each time.
+std::map<std::pair<std::uint64_t, std::string>, std::string>& textsRead() {
+    static std::map<std::pair<std::uint64_t, std::string>, std::string> read;
+    return read;
+}
+
+// FNV-1a over the picture's size and pixels.
+std::uint64_t pictureKey(const sf::Image& picture) {
+    std::uint64_t hash = 1469598103934665603ull;
+    const auto add = [&](std::uint8_t byte) { hash = (hash ^ byte) * 1099511628211ull; };
+    for (const unsigned side : {picture.getSize().x, picture.getSize().y}) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            add(static_cast<std::uint8_t>(side >> shift));
+        }
+    }
+    const std::size_t bytes = std::size_t{picture.getSize().x} * picture.getSize().y * 4;
+    const sf::Uint8* pixels = picture.getPixelsPtr();
+    for (std::size_t i = 0; i < bytes; ++i) {
+        add(pixels[i]);
+    }
+    return hash;
+}
+
+// Reads the enlarged pictures of read at the indices given, each as a page, in one run of tesseract
+// (on one thread: the tests run side by side), with the page segmentation mode given; those it has
+// read before, as it read them then. It puts a form feed between pages, an empty page's text
+// included; where it gives another count of pages, each is read in a run of its own.
+void readPages(std::vector<ReadText>& read, const std::vector<std::size_t>& indices,
+               const std::string& mode) {
+    std::vector<std::size_t> pages;
+    std::vector<std::pair<std::uint64_t, std::string>> keys;
+    for (const std::size_t i : indices) {
+        const auto key = std::make_pair(pictureKey(read[i].enlarged), mode);
+        const auto known = textsRead().find(key);
+        if (known != textsRead().end()) {
+            read[i].text = known->second;
+        } else {
+            pages.push_back(i);
+            keys.push_back(key);
+        }
+    }
+    if (pages.empty()) {
+        return;
+    }
+    std::vector<std::unique_ptr<ScratchFile>> pictures;
+    const ScratchFile list("read-list.txt");
+    std::ofstream listed(list.path);
+    for (const std::size_t i : pages) {
+        pictures.push_back(
+            std::make_unique<ScratchFile>("read-" + std::to_string(pictures.size()) + ".png"));
+        read[i].enlarged.saveToFile(pictures.back()->path);
+        listed << pictures.back()->path << '\n';
+    }
+    listed.close();
+    // A run that failed reads nothing, and is not remembered: the next look reads again.
+    bool failed = false;
+    const auto tesseract = [&](const std::string& input) {
+        const Ran ran =
+            runCommand("OMP_THREAD_LIMIT=1 tesseract '" + input + "' stdout --psm " + mode, 60);
+        failed = failed || ran.status != 0;
+        return ran.status == 0 ? ran.output : std::string();
+    };
+    std::vector<std::string> texts;
+    const std::string output =
+        pages.size() == 1 ? tesseract(pictures[0]->path) : tesseract(list.path);
+    for (std::size_t start = 0;;) {
+        const std::size_t feed = output.find('\f', start);
+        texts.push_back(trimmed(output.substr(start, feed - start)));
+        if (feed == std::string::npos) {
+            break;
+        }
+        start = feed + 1;
+    }
+    if (pages.size() > 1 && texts.size() != pages.size()) {
+        texts.clear();
+        for (const auto& picture : pictures) {
+            texts.push_back(trimmed(tesseract(picture->path)));
+        }
+    }
+    texts.resize(pages.size());
+    for (std::size_t k = 0; k < pages.size(); ++k) {
+        read[pages[k]].text = texts[k];
+        if (!failed) {
+            textsRead()[keys[k]] = texts[k];
+        }
+    }
+}
+
 } // namespace
 
 std::string ReadText::keep(const std::string& name) const {
@@ -83,23 +176,29 @@ std::string ReadText::keep(const std::string& name) const {
 }
 
 ReadText readLine(const sf::Image& shot, sf::IntRect area, Reading as) {
-    ReadText read;
-    read.enlarged = enlargedGrey(shot, area);
-    if (read.enlarged.getSize().x == 0) {
-        return read;
+    return readLines({{shot, area, as}}).front();
+}
+
+std::vector<ReadText> readLines(const std::vector<TextPart>& parts) {
+    std::vector<ReadText> read(parts.size());
+    std::vector<std::size_t> lines;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        read[i].enlarged = enlargedGrey(parts[i].shot, parts[i].area);
+        if (read[i].enlarged.getSize().x > 0) {
+            lines.push_back(i);
+        }
     }
-    const ScratchFile picture("read.png");
-    read.enlarged.saveToFile(picture.path);
-    // One line of text (page segmentation mode 7), or a raw line (13); on one thread: the tests
-    // run side by side.
-    const auto tesseract = [&](const char* mode) {
-        return trimmed(commandOutput("OMP_THREAD_LIMIT=1 timeout 30 tesseract '" + picture.path +
-                                     "' stdout --psm " + mode + " 2>/dev/null"));
-    };
-    read.text = tesseract("7");
-    if (as == Reading::Word && read.text.find_first_of("0123456789") == std::string::npos) {
-        read.text = tesseract("13");
+    // One line of text (page segmentation mode 7); a word standing alone that reads as no number,
+    // again as a raw line (13).
+    readPages(read, lines, "7");
+    std::vector<std::size_t> wordsAgain;
+    for (const std::size_t i : lines) {
+        if (parts[i].as == Reading::Word &&
+            read[i].text.find_first_of("0123456789") == std::string::npos) {
+            wordsAgain.push_back(i);
+        }
     }
+    readPages(read, wordsAgain, "13");
     return read;
 }
 

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // What the reader made of a part of a shot, and the picture it read it from.
 struct ReadText {
@@ -25,6 +26,17 @@ enum class Reading { Line, Word };
 // Reads area of the shot (clipped to it) as one line of text, or one word: enlarged 4 times in
 // grey, with no thresholding of its own, the way a text reader reads a screenshot a player takes.
 ReadText readLine(const sf::Image& shot, sf::IntRect area, Reading as = Reading::Line);
+
+// A part of a shot to read, and how.
+struct TextPart {
+    const sf::Image& shot;
+    sf::IntRect area;
+    Reading as = Reading::Line;
+};
+
+// Reads each part as readLine does, all in one run of the reader, which costs most of its time
+// starting: what it made of each, in order.
+std::vector<ReadText> readLines(const std::vector<TextPart>& parts);
 
 // The whole number that follows label in text (after blanks), with its sign: "ATP: -26" gives
 // -26 after "ATP:". Nothing when label is not there or no digits follow it.

@@ -120,8 +120,7 @@ TEST_F(GuideTest, WhileItShowsOnlyLeftClicksTurnItsPagesAndTheWorldStandsStill) 
         fresh.guidePage = c.pageBefore;
         const SoundMode sound = fresh.soundMode;
         const WorldClockState before = worldClockStateOf(fresh);
-        sf::Event event;
-        event.type = sf::Event::Count; // nothing to hand in unless the act makes one
+        sf::Event event = windowEvent::ofType(sf::Event::Count); // nothing unless the act makes one
         switch (c.act) {
         case Act::LeftOnACell:
         case Act::RightOnACell:
@@ -131,9 +130,8 @@ TEST_F(GuideTest, WhileItShowsOnlyLeftClicksTurnItsPagesAndTheWorldStandsStill) 
                                     : c.act == Act::SoundButton ? sf::Vector2i(20, 20)
                                                                 : onTheCell;
             sf::Mouse::setPosition(at, fresh.window);
-            event.type = sf::Event::MouseButtonPressed;
-            event.mouseButton = {c.act == Act::RightOnACell ? sf::Mouse::Right : sf::Mouse::Left,
-                                 at.x, at.y};
+            event = windowEvent::press(
+                c.act == Act::RightOnACell ? sf::Mouse::Right : sf::Mouse::Left, at);
             break;
         }
         case Act::LostFocus: {
@@ -146,11 +144,10 @@ TEST_F(GuideTest, WhileItShowsOnlyLeftClicksTurnItsPagesAndTheWorldStandsStill) 
             break;
         }
         case Act::Close:
-            event.type = sf::Event::Closed;
+            event = windowEvent::closed();
             break;
         case Act::Move:
-            event.type = sf::Event::MouseMoved;
-            event.mouseMove = {onTheCell.x + 300, onTheCell.y};
+            event = windowEvent::moved(onTheCell + sf::Vector2i(300, 0));
             break;
         }
         if (event.type != sf::Event::Count) {
@@ -232,10 +229,7 @@ TEST_F(GuideTest, AFirstRunOpensOnTheFirstPageAndGoingThroughItKeepsTheMarkForLa
         for (int page = 1; page <= guidePageCount; ++page) {
             EXPECT_NE(markOnDisk(), "seen\n") << c.what << ": kept before the guide closed";
             sf::Mouse::setPosition({683, 400}, first.window);
-            sf::Event click;
-            click.type = sf::Event::MouseButtonPressed;
-            click.mouseButton = {sf::Mouse::Left, 683, 400};
-            first.handleEvent(click);
+            first.handleEvent(windowEvent::press(sf::Mouse::Left, {683, 400}));
         }
         EXPECT_FALSE(shownPage(first).has_value()) << c.what;
         EXPECT_EQ(markOnDisk(), "seen\n") << c.what;

@@ -4,6 +4,8 @@
 #include "app/Game.hpp"
 #include "storage/XdgFolders.hpp"
 #include "support/Files.hpp"
+#include "support/GameFixture.hpp"
+#include "support/WindowEvents.hpp"
 #include "support/WorldSetup.hpp"
 
 #include <SFML/System/Clock.hpp>
@@ -11,38 +13,16 @@
 
 namespace {
 
-sf::Event keyPress(sf::Keyboard::Key key) {
-    sf::Event event;
-    event.type = sf::Event::KeyPressed;
-    event.key = {key, false, false, false, false};
-    return event;
-}
-
 // A left press at a point of the field, wherever the window shows it.
 sf::Event leftPressAt(Game& game, sf::Vector2f point) {
     const sf::Vector2i pixel = game.window.mapCoordsToPixel(point);
     sf::Mouse::setPosition(pixel, game.window);
-    sf::Event event;
-    event.type = sf::Event::MouseButtonPressed;
-    event.mouseButton = {sf::Mouse::Left, pixel.x, pixel.y};
-    return event;
+    return windowEvent::press(sf::Mouse::Left, pixel);
 }
 
 sf::Vector2u screenSize() {
     const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
     return {desktop.width, desktop.height};
-}
-
-// Runs frames until the game has fitted the field to a window of size, which the X server
-// reports once it has resized the window; false after 5 s.
-bool fittedTo(Game& game, sf::Vector2u size) {
-    for (const sf::Clock waited; game.fittedSize != size;) {
-        if (waited.getElapsedTime() > sf::seconds(5)) {
-            return false;
-        }
-        game.frame(0);
-    }
-    return true;
 }
 
 enum class Act { F11, Escape, Space, Button };
@@ -81,14 +61,13 @@ TEST(FullscreenTest, F11AndTheButtonToggleItEscOnlyLeavesItAndNoOtherKeyDoesAnyt
         const sf::Vector2i place = game.window.getPosition();
         if (c.before) {
             game.toggleFullscreen();
-            ASSERT_TRUE(fittedTo(game, screenSize()));
+            ASSERT_TRUE(framesUntilFitted(game, screenSize()));
         }
         game.handleEvent(c.act == Act::Button   ? leftPressAt(game, {120.f, 20.f})
-                         : c.act == Act::F11    ? keyPress(sf::Keyboard::F11)
-                         : c.act == Act::Escape ? keyPress(sf::Keyboard::Escape)
-                                                : keyPress(sf::Keyboard::Space));
-        EXPECT_TRUE(fittedTo(game, c.after ? screenSize() : windowed))
-            << "the field is fitted to " << game.fittedSize.x << 'x' << game.fittedSize.y;
+                         : c.act == Act::F11    ? windowEvent::key(sf::Keyboard::F11)
+                         : c.act == Act::Escape ? windowEvent::key(sf::Keyboard::Escape)
+                                                : windowEvent::key(sf::Keyboard::Space));
+        EXPECT_TRUE(framesUntilFitted(game, c.after ? screenSize() : windowed));
         EXPECT_EQ(game.desktopWindow->shownState(),
                   c.after ? WindowState::Fullscreen : WindowState::Normal);
         EXPECT_EQ(game.window.getPosition(), c.after ? sf::Vector2i(0, 0) : place);
@@ -113,15 +92,16 @@ TEST(FullscreenTest, TheKeysAndTheButtonWorkInEveryStateAndAreNeverACommand) {
         game.overlay = c.paused ? Overlay::Paused : c.guide ? Overlay::Guide : Overlay::None;
         game.guidePage = c.guide ? 1 : 0;
         game.world->lost = c.lost;
-        game.handleEvent(keyPress(sf::Keyboard::F11));
-        EXPECT_TRUE(fittedTo(game, screenSize())) << c.what;
+        game.handleEvent(windowEvent::key(sf::Keyboard::F11));
+        EXPECT_TRUE(framesUntilFitted(game, screenSize())) << c.what;
         game.handleEvent(leftPressAt(game, {120.f, 20.f}));
-        EXPECT_TRUE(fittedTo(game, {1366, 768})) << c.what;
+        EXPECT_TRUE(framesUntilFitted(game, {1366, 768})) << c.what;
         // Fullscreen again, and seen so, before Esc leaves it.
-        game.handleEvent(keyPress(sf::Keyboard::F11));
-        ASSERT_TRUE(fittedTo(game, screenSize())) << c.what;
-        game.handleEvent(keyPress(sf::Keyboard::Escape));
-        EXPECT_TRUE(fittedTo(game, {1366, 768})) << c.what << ": Esc did not leave fullscreen";
+        game.handleEvent(windowEvent::key(sf::Keyboard::F11));
+        ASSERT_TRUE(framesUntilFitted(game, screenSize())) << c.what;
+        game.handleEvent(windowEvent::key(sf::Keyboard::Escape));
+        EXPECT_TRUE(framesUntilFitted(game, {1366, 768}))
+            << c.what << ": Esc did not leave fullscreen";
         // The state the world was in stands: the button's click neither resumed nor turned a page.
         EXPECT_EQ(game.overlay == Overlay::Paused, c.paused) << c.what;
         EXPECT_EQ(game.overlay == Overlay::Guide, c.guide) << c.what;
@@ -137,12 +117,10 @@ TEST(FullscreenTest, ClosedFullscreenTheNextStartOpensFullscreenAndLeavesToTheSi
         Game first;
         ASSERT_TRUE(first.start());
         first.window.setSize({1000, 700});
-        ASSERT_TRUE(fittedTo(first, {1000, 700}));
+        ASSERT_TRUE(framesUntilFitted(first, {1000, 700}));
         first.toggleFullscreen();
-        ASSERT_TRUE(fittedTo(first, screenSize()));
-        sf::Event close;
-        close.type = sf::Event::Closed;
-        first.handleEvent(close);
+        ASSERT_TRUE(framesUntilFitted(first, screenSize()));
+        first.handleEvent(windowEvent::closed());
         first.finish();
     }
     EXPECT_EQ(readFile(*gameConfigFolder() + "/window"), "1000x700 fullscreen\n");
@@ -150,10 +128,9 @@ TEST(FullscreenTest, ClosedFullscreenTheNextStartOpensFullscreenAndLeavesToTheSi
     Game next;
     ASSERT_TRUE(next.start());
     next.window.setFramerateLimit(0);
-    EXPECT_TRUE(fittedTo(next, screenSize())) << "it did not open fullscreen";
-    next.handleEvent(keyPress(sf::Keyboard::Escape));
-    EXPECT_TRUE(fittedTo(next, {1000, 700}))
-        << "leaving gave " << next.fittedSize.x << 'x' << next.fittedSize.y;
+    EXPECT_TRUE(framesUntilFitted(next, screenSize())) << "it did not open fullscreen";
+    next.handleEvent(windowEvent::key(sf::Keyboard::Escape));
+    EXPECT_TRUE(framesUntilFitted(next, {1000, 700})) << "leaving fullscreen";
     std::filesystem::remove(*gameConfigFolder() + "/window");
 }
 

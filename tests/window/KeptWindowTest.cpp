@@ -1,5 +1,6 @@
 #include "window/KeptWindow.hpp"
 #include "support/Files.hpp"
+#include "support/SaidLine.hpp"
 #include "support/ScratchHome.hpp"
 
 #include <gtest/gtest.h>
@@ -68,10 +69,9 @@ TEST(KeptWindowTest, AWindowIsKeptForTheNextStartAndADamagedFileCostsOneLine) {
         ASSERT_TRUE(layAt(path, damage));
         std::ostringstream said;
         EXPECT_EQ(loadKeptWindow(said), std::nullopt) << damage;
-        const std::string line = said.str();
-        EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1) << line;
-        EXPECT_EQ(line.rfind("zymora: ignoring the window's size in " + path + ": ", 0), 0u)
-            << line;
+        EXPECT_TRUE(saidOneLineOrNothing(said.str(), true,
+                                         "zymora: ignoring the window's size in " + path + ": "))
+            << damage;
     }
 }
 
