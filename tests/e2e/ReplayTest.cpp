@@ -62,8 +62,15 @@ TEST_F(Replayed, APlayThroughChecksCleanAndPlaysBackShowingWhatThePlayerSaw) {
     const sf::Clock played;
     bool ordered = false;
     // Looks until the play's clock reaches until, or what wants of a shot holds; whether it did.
+    // A look a frame: the game shows one every 17 ms or so, and a look more often sees one twice.
+    sf::Clock sinceLook;
     const auto playOn = [&](float until, auto wants) {
         while (played.getElapsedTime().asSeconds() < until) {
+            const sf::Time frame = sf::milliseconds(15);
+            if (sinceLook.getElapsedTime() < frame) {
+                sf::sleep(frame - sinceLook.getElapsedTime());
+            }
+            sinceLook.restart();
             const sf::Image shot = screen.capture(*window);
             if (ordered) {
                 seenAfterTheOrder.insert(printOf(shot));

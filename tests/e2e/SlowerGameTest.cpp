@@ -62,11 +62,17 @@ TEST_F(SlowerGame, AGentleRunMovesTheWorldHalfAsFarAsTheTimePlayedAndLeavesTheKe
     unsigned long window = start({"--speed", "gentle"});
     ASSERT_NE(window, 0u);
     EXPECT_TRUE(buttonShows(window, gentle)) << "the button shows the speed that plays";
-    // Ten seconds of play, read off the score as a player reads it: about 60 a second.
+    // Ten seconds of play, read off the score as a player reads it: about 60 a second. It grows
+    // every frame, so each reading is of a new picture: read twice a second, as a player glances.
     std::optional<ReadText> read;
+    std::optional<sf::Clock> sinceRead;
     const std::optional<sf::Image> tenSeconds = waitForLookIn(
         window, {1150, 0, 216, 44},
         [&](const sf::Image& shot) {
+            if (sinceRead && sinceRead->getElapsedTime() < sf::milliseconds(500)) {
+                return false;
+            }
+            sinceRead.emplace();
             read = readLine(shot, {0, 0, 216, 44});
             const std::optional<int> score = numberAfter(read->text, "Score:");
             return score && *score >= 600;
