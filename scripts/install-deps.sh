@@ -8,10 +8,11 @@ play_packages=(cmake ninja-build g++ libsfml-dev libopenal-dev libfreetype-dev l
 # The install and package tests validate the desktop files and the manual page, and build the .deb
 # and check it with lintian; clang builds the fuzz target; the end-to-end tests play on desktops
 # with real window managers (openbox, and GNOME's mutter on Xwayland in a D-Bus session of its
-# own) and listen through a real sound server; tesseract reads their screenshots as a player's eye.
+# own) and listen through a real sound server, and take their screenshots through X's shared memory;
+# tesseract reads those screenshots as a player's eye.
 test_packages=("${play_packages[@]}" googletest libgtest-dev libbenchmark-dev
                tesseract-ocr tesseract-ocr-eng
-               xvfb xauth xdotool openbox mutter xwayland dbus pulseaudio pulseaudio-utils
+               libxext-dev xvfb xauth xdotool openbox mutter xwayland dbus pulseaudio pulseaudio-utils
                desktop-file-utils appstream dpkg-dev lintian man-db clang libclang-rt-14-dev)
 # The generator's fonts: Roboto Condensed is the game's, DejaVu Sans Bold sets the end images.
 asset_packages=("${play_packages[@]}" fonts-roboto-unhinted fonts-dejavu-core)

@@ -65,6 +65,9 @@ TEST_F(GameTest, WithoutASeedEachPlayThroughIsSeededFromTheClock) {
 }
 
 TEST_F(GameTest, EventsEndThePlayThroughOnlyAsTheScreenStateAllows) {
+    // The game reads the pointer where it stands as it handles a press: on the field, clear of the
+    // buttons, wherever an earlier test on this display left it.
+    const sf::Vector2i onField(683, 400);
     const struct {
         const char* what;
         sf::Event event;
@@ -76,31 +79,32 @@ TEST_F(GameTest, EventsEndThePlayThroughOnlyAsTheScreenStateAllows) {
     } cases[] = {
         {"close request", windowEvent::closed(), false, false, false, false},
         {"close request when lost", windowEvent::closed(), true, false, false, false},
-        {"right press when lost", windowEvent::press(sf::Mouse::Right, {10, 10}), true, false,
+        {"right press when lost", windowEvent::press(sf::Mouse::Right, onField), true, false, false,
+         true},
+        {"right press when lost and won", windowEvent::press(sf::Mouse::Right, onField), true, true,
          false, true},
-        {"right press when lost and won", windowEvent::press(sf::Mouse::Right, {10, 10}), true,
-         true, false, true},
-        {"right press while playing", windowEvent::press(sf::Mouse::Right, {10, 10}), false, false,
+        {"right press while playing", windowEvent::press(sf::Mouse::Right, onField), false, false,
          true, false},
-        {"right press when won", windowEvent::press(sf::Mouse::Right, {10, 10}), false, true, true,
+        {"right press when won", windowEvent::press(sf::Mouse::Right, onField), false, true, true,
          false},
-        {"left press when lost", windowEvent::press(sf::Mouse::Left, {10, 10}), true, false, true,
+        {"left press when lost", windowEvent::press(sf::Mouse::Left, onField), true, false, true,
          false},
-        {"middle press when lost", windowEvent::press(sf::Mouse::Middle, {10, 10}), true, false,
+        {"middle press when lost", windowEvent::press(sf::Mouse::Middle, onField), true, false,
          true, false},
-        {"pointer moved when lost", windowEvent::moved({10, 10}), true, false, true, false},
+        {"pointer moved when lost", windowEvent::moved(onField), true, false, true, false},
         {"key pressed when lost", windowEvent::key(sf::Keyboard::A), true, false, true, false},
         {"close request when paused", windowEvent::closed(), false, false, false, false, true},
-        {"right press when lost and paused", windowEvent::press(sf::Mouse::Right, {10, 10}), true,
+        {"right press when lost and paused", windowEvent::press(sf::Mouse::Right, onField), true,
          false, false, true, true},
-        {"right press when paused", windowEvent::press(sf::Mouse::Right, {10, 10}), false, false,
+        {"right press when paused", windowEvent::press(sf::Mouse::Right, onField), false, false,
          true, false, true},
-        {"left press when paused", windowEvent::press(sf::Mouse::Left, {10, 10}), false, false,
-         true, false, true},
+        {"left press when paused", windowEvent::press(sf::Mouse::Left, onField), false, false, true,
+         false, true},
     };
     for (const auto& c : cases) {
         Game fresh(testSeed);
         ASSERT_TRUE(fresh.start());
+        sf::Mouse::setPosition(onField, fresh.window);
         fresh.world->lost = c.gameOver;
         fresh.world->won = c.won;
         fresh.overlay = c.paused ? Overlay::Paused : Overlay::None;

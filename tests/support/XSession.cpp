@@ -11,12 +11,16 @@
 #include <X11/Xauth.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
 #include <initializer_list>
+#include <memory>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -85,10 +89,71 @@ XSession::XSession(const std::string& name, const std::string& authority)
     }
 }
 
+struct XSession::SharedPixels {
+    XShmSegmentInfo segment{};
+    std::size_t capacity = 0;
+};
+
 XSession::~XSession() {
+    if (shared && display) {
+        XShmDetach(asDisplay(display), &shared->segment);
+        XSync(asDisplay(display), False);
+    }
+    if (shared) {
+        shmdt(shared->segment.shmaddr);
+        delete shared;
+    }
     if (display) {
         XCloseDisplay(asDisplay(display));
     }
+}
+
+XSession::SharedPixels* XSession::sharedPixels(std::size_t bytes) {
+    Display* d = asDisplay(display);
+    if (!sharing || !d) {
+        return nullptr;
+    }
+    if (shared && shared->capacity >= bytes) {
+        return shared;
+    }
+    if (shared) {
+        XShmDetach(d, &shared->segment);
+        XSync(d, False);
+        shmdt(shared->segment.shmaddr);
+        delete shared;
+        shared = nullptr;
+    }
+    sharing = XShmQueryExtension(d) == True;
+    if (!sharing) {
+        return nullptr;
+    }
+    // Room for the whole screen at once: most shots are of a window on it.
+    const Screen* screen = DefaultScreenOfDisplay(d);
+    const std::size_t capacity =
+        std::max(bytes, static_cast<std::size_t>(WidthOfScreen(screen)) *
+                            static_cast<std::size_t>(HeightOfScreen(screen)) * 4);
+    auto made = std::make_unique<SharedPixels>();
+    made->segment.shmid = shmget(IPC_PRIVATE, capacity, IPC_CREAT | 0600);
+    if (made->segment.shmid < 0) {
+        sharing = false;
+        return nullptr;
+    }
+    made->segment.shmaddr = static_cast<char*>(shmat(made->segment.shmid, nullptr, 0));
+    made->segment.readOnly = False;
+    const bool attached = made->segment.shmaddr != reinterpret_cast<char*>(-1) &&
+                          XShmAttach(d, &made->segment) == True;
+    XSync(d, False); // the server has it, or has refused it, before it goes from the system's list
+    shmctl(made->segment.shmid, IPC_RMID, nullptr); // gone once both have let go of it
+    if (!attached) {
+        if (made->segment.shmaddr != reinterpret_cast<char*>(-1)) {
+            shmdt(made->segment.shmaddr);
+        }
+        sharing = false;
+        return nullptr;
+    }
+    made->capacity = capacity;
+    shared = made.release();
+    return shared;
 }
 
 std::vector<unsigned long> XSession::windowsTitled(const std::string& title) {
@@ -156,8 +221,31 @@ sf::Image XSession::capture(unsigned long window, sf::IntRect area) {
     }
     const sf::Vector2u size(static_cast<unsigned>(within.width),
                             static_cast<unsigned>(within.height));
-    XImage* image = XGetImage(asDisplay(display), window, within.left, within.top, size.x, size.y,
-                              AllPlanes, ZPixmap);
+    Display* d = asDisplay(display);
+    XImage* image = nullptr;
+    bool inShared = false;
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(d, window, &attributes) != 0) {
+        if (SharedPixels* pixels = sharedPixels(std::size_t{size.x} * size.y * 4)) {
+            image =
+                XShmCreateImage(d, attributes.visual, static_cast<unsigned>(attributes.depth),
+                                ZPixmap, pixels->segment.shmaddr, &pixels->segment, size.x, size.y);
+            inShared = image &&
+                       static_cast<std::size_t>(image->bytes_per_line) * size.y <= pixels->capacity;
+            if (inShared &&
+                XShmGetImage(d, window, image, within.left, within.top, AllPlanes) != True) {
+                inShared = false;
+            }
+            if (image && !inShared) {
+                image->data = nullptr; // the segment's, not the image's to free
+                XDestroyImage(image);
+                image = nullptr;
+            }
+        }
+    }
+    if (!image) {
+        image = XGetImage(d, window, within.left, within.top, size.x, size.y, AllPlanes, ZPixmap);
+    }
     if (!image) {
         return shot;
     }
@@ -189,6 +277,9 @@ sf::Image XSession::capture(unsigned long window, sf::IntRect area) {
         }
     }
     shot.create(size.x, size.y, rgba.data());
+    if (inShared) {
+        image->data = nullptr;
+    }
     XDestroyImage(image);
     return shot;
 }

@@ -74,6 +74,13 @@ class XSession {
     std::string xdotool() const;
 
   private:
+    // The X server's pixels for a capture, in memory shared with it, when it can share: a shot
+    // passed through the connection costs the test and the server many times more.
+    struct SharedPixels;
+    SharedPixels* sharedPixels(std::size_t bytes);
+    SharedPixels* shared = nullptr;
+    bool sharing = true; // until the server has refused it once
+
     void* display = nullptr;
     std::string displayName; // empty for $DISPLAY
     std::string authorityFile;
