@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr float pi = 3.14159265f;
+constexpr float halfTurn = 3.14159265f; // pi: half a turn, in radians
 
 // The cell's shape: the same eleven points by which the game decides whether a click hit a cell,
 // so what the player sees is what the game counts.
@@ -192,7 +192,7 @@ void makeLipid(const std::string& path) {
     Canvas canvas(40, 40);
     const Vec centre{20.f, 20.f};
     for (int i = 0; i < 14; ++i) {
-        const float angle = static_cast<float>(i) * 2.f * pi / 14.f;
+        const float angle = static_cast<float>(i) * 2.f * halfTurn / 14.f;
         const Vec head{centre.x + 16.5f * std::cos(angle), centre.y + 16.5f * std::sin(angle)};
         canvas.shape([&](Vec p) { return sdCircle(p, head, 3.f); }, rgba(235, 120, 215));
     }
@@ -218,7 +218,7 @@ void makeBoss(const std::string& path) {
     const Vec centre{148.f, 180.f};
     const float radius = 105.f;
     for (int i = 0; i < 16; ++i) {
-        const float angle = (static_cast<float>(i) + 0.5f) * 2.f * pi / 16.f;
+        const float angle = (static_cast<float>(i) + 0.5f) * 2.f * halfTurn / 16.f;
         const Vec direction{std::cos(angle), std::sin(angle)};
         const Vec base = centre + direction * (radius - 6.f);
         const Vec tip = centre + direction * (radius + 18.f);
@@ -239,7 +239,8 @@ void makeBoss(const std::string& path) {
                      // Capsid facets: a faint hexagonal pattern over the body.
                      const float cell = 22.f;
                      const float qx = p.x / cell, qy = p.y / (cell * 0.866f);
-                     const float facet = std::abs(std::sin(qx * pi) * std::sin(qy * pi));
+                     const float facet =
+                         std::abs(std::sin(qx * halfTurn) * std::sin(qy * halfTurn));
                      Rgba c = mix(rgba(110, 20, 60), rgba(205, 55, 95), shine);
                      return mix(c, rgba(80, 10, 40), 0.18f * smoothstep(0.1f, 0.0f, facet));
                  });
