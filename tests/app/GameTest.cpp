@@ -102,9 +102,16 @@ TEST_F(GameTest, EventsEndThePlayThroughOnlyAsTheScreenStateAllows) {
          false, true},
     };
     for (const auto& c : cases) {
-        Game fresh(testSeed);
-        ASSERT_TRUE(fresh.start());
+        // One play-through for those that leave it open, set again for each; one of its own for
+        // each that ends it.
+        std::optional<Game> ending;
+        if (!c.windowOpen) {
+            ending.emplace(testSeed);
+            ASSERT_TRUE(ending->start());
+        }
+        Game& fresh = ending ? *ending : game;
         sf::Mouse::setPosition(onField, fresh.window);
+        fresh.world->menu.open = false;
         fresh.world->lost = c.gameOver;
         fresh.world->won = c.won;
         fresh.overlay = c.paused ? Overlay::Paused : Overlay::None;

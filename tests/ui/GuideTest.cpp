@@ -81,9 +81,9 @@ TEST_F(GuideTest, EveryLineAndPictureOfEveryPageStandsInsideThePanelInTextsReada
 
 TEST_F(GuideTest, WhileItShowsOnlyLeftClicksTurnItsPagesAndTheWorldStandsStill) {
     constexpr int lastPage = guidePageCount - 1;
-    Cell& cell = *world().cells.front();
-    const sf::Vector2i onTheCell(static_cast<int>(cell.getPosition().x) + 34,
-                                 static_cast<int>(cell.getPosition().y) + 36);
+    const sf::Vector2f cellCorner = world().cells.front()->getPosition();
+    const sf::Vector2i onTheCell(static_cast<int>(cellCorner.x) + 34,
+                                 static_cast<int>(cellCorner.y) + 36);
     enum class Act { LeftOnACell, RightOnACell, LostFocus, Close, GuideButton, SoundButton, Move };
     const struct {
         const char* what;
@@ -106,15 +106,24 @@ TEST_F(GuideTest, WhileItShowsOnlyLeftClicksTurnItsPagesAndTheWorldStandsStill) 
         {"the pointer moved", Act::Move, 1, false, 1},
     };
     for (const auto& c : cases) {
-        Game fresh(testSeed);
-        ASSERT_TRUE(fresh.start());
-        fresh.window.setFramerateLimit(0);
+        // One play-through for them all, set again for each, but the close request's, which ends
+        // its own.
+        std::optional<Game> closing;
+        if (!c.windowOpen) {
+            closing.emplace(testSeed);
+            ASSERT_TRUE(closing->start());
+            closing->window.setFramerateLimit(0);
+        }
+        Game& fresh = closing ? *closing : game;
         World& freshWorld = *fresh.world;
         while (freshWorld.cells.size() > 1) {
             removeCell(freshWorld, 0);
         }
         Cell& only = *freshWorld.cells.front();
-        only.position = cell.getPosition();
+        only.position = cellCorner;
+        only.setSelected(false);
+        freshWorld.menu.open = false;
+        freshWorld.moveCost = 0.0;
         freshWorld.lost = c.lost;
         fresh.overlay = Overlay::Guide;
         fresh.guidePage = c.pageBefore;
