@@ -5,6 +5,7 @@
 #include "ui/Feedback.hpp"
 #include "ui/FeedbackPicture.hpp"
 #include "ui/HudTexts.hpp"
+#include "ui/NutrientImages.hpp"
 #include "ui/WorldPicture.hpp"
 
 #include <algorithm>
@@ -35,7 +36,7 @@ FloorFrame::FloorFrame(const Game& game, const TextureAtlas& atlas, const sf::Te
             this->atlas->whiteTexel(), {}, sf::Color::Red);
     for (const auto& cell : world.cells) {
         for (const auto& carried : cell->absorbed) {
-            addSprite(image(textureKeyOf(carried->kind), carried->position));
+            addSprite(image(imageOf(carried->kind), carried->position));
         }
         addSprite(image(cell->selected ? key::cellSelected : key::cell1, cell->getPosition()));
         const sf::Vector2f centre =
@@ -46,10 +47,10 @@ FloorFrame::FloorFrame(const Game& game, const TextureAtlas& atlas, const sf::Te
                   sf::Transform().translate(centre));
     }
     for (const auto& nutrient : world.nutrients) {
-        addSprite(image(textureKeyOf(nutrient->kind), nutrient->position));
+        addSprite(image(imageOf(nutrient->kind), nutrient->position));
     }
-    for (const Animation& division : world.divisions) {
-        addSprite(image(division.frames[static_cast<std::size_t>(division.shown)].image,
+    for (const Division& division : world.divisions) {
+        addSprite(image(divisionFrameImages[static_cast<std::size_t>(division.shown)],
                         division.position));
     }
     addFeedback(game, figureGlyphs);

@@ -13,6 +13,7 @@
 #include "assets/Textures.hpp"
 #include "ui/Feedback.hpp"
 #include "ui/FeedbackPicture.hpp"
+#include "ui/WorldAtlas.hpp"
 #include "world/Colony.hpp"
 #include "world/FieldSize.hpp"
 #include "world/NutrientField.hpp"

@@ -123,9 +123,7 @@ bool Game::start() {
             desktopWindow.reset();
             return false;
         }
-        Shapes shapes = playback->header().shapes;
-        shapes.cellOutline = parseOutline(cellOutlineText);
-        world = std::make_unique<World>(shapes, playback->header().seed);
+        world = std::make_unique<World>(playback->header().shapes, playback->header().seed);
         return true;
     }
     wonGameOffered = RecordingReader(wonGameFile).ok();

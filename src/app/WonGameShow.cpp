@@ -13,9 +13,7 @@ WonGameShow::WonGameShow(const std::string& path) : playback(path) {
     if (!playback.problem().empty()) {
         return;
     }
-    Shapes shapes = playback.header().shapes;
-    shapes.cellOutline = parseOutline(cellOutlineText);
-    world = std::make_unique<World>(shapes, playback.header().seed);
+    world = std::make_unique<World>(playback.header().shapes, playback.header().seed);
 }
 
 void WonGameShow::advance(double frameTime) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "assets/Animation.hpp"
-
 #include <array>
 
 // Registry keys. Each key lives here once, so a misspelt key does not compile.
@@ -35,8 +33,6 @@ constexpr const char* windowedButton = "windowed";
 constexpr const char* speedNormal = "speedNormal";
 constexpr const char* speedRelaxed = "speedRelaxed";
 constexpr const char* speedGentle = "speedGentle";
-
-constexpr const char* cellOutline = "cell";
 } // namespace key
 
 struct TextureFile {
@@ -90,11 +86,10 @@ constexpr const char* wonGameFile = "demo/a-game-won.replay";
 constexpr const char* cellOutlineText =
     "23:4-41:1-59:14-67:31-65:50-51:67-33:72-15:67-4:55-0:37-7:15";
 
-constexpr double divisionFrameMs = 120.0;
-
 // Images up to this size on each side share one atlas texture: every image of the world but the
 // field and the two end images, which cover the whole window.
 constexpr unsigned atlasMaxImageSide = 512;
 
-// The cell pinching in two: "cell1" to "cell6", divisionFrameMs each.
-Animation makeDivisionAnimation();
+// A cell pinching in two, frame by frame.
+constexpr std::array<const char*, 6> divisionFrameImages{key::cell1, key::cell2, key::cell3,
+                                                         key::cell4, key::cell5, key::cell6};

@@ -4,12 +4,6 @@
 
 #include <utility>
 
-ResourceManager::~ResourceManager() {
-    // Textures first, then outlines.
-    textures.clear();
-    outlines.clear();
-}
-
 void ResourceManager::loadTexture(const std::string& path, std::string key) {
     if (!isAssetFile(path)) {
         return; // nothing SFML could load, and a FIFO or a folder would hang its loader
@@ -24,13 +18,4 @@ void ResourceManager::loadTexture(const std::string& path, std::string key) {
 const sf::Texture* ResourceManager::getTexture(const std::string& key) const {
     const auto found = textures.find(key);
     return found == textures.end() ? nullptr : found->second.get();
-}
-
-void ResourceManager::loadOutline(const std::string& text, std::string key) {
-    outlines.emplace(std::move(key), std::make_unique<Outline>(parseOutline(text)));
-}
-
-const Outline* ResourceManager::getOutline(const std::string& key) const {
-    const auto found = outlines.find(key);
-    return found == outlines.end() ? nullptr : found->second.get();
 }

@@ -1,22 +1,19 @@
 #pragma once
 
-#include "assets/Outline.hpp"
-
 #include <SFML/Graphics/Texture.hpp>
 
 #include <memory>
 #include <string>
 #include <unordered_map>
 
-// A play-through's textures and outlines, each found by an exact, case-sensitive key.
-// A key is registered once: a second registration under the same key keeps the first entry.
-// Stored textures and outlines never move while the registry lives, so sprites may point at them.
+// A play-through's textures, each found by an exact, case-sensitive key. A key is registered once:
+// a second registration under the same key keeps the first entry. Stored textures never move
+// while the registry lives, so sprites may point at them.
 class ResourceManager {
   public:
     ResourceManager() = default;
     ResourceManager(const ResourceManager&) = delete;
     ResourceManager& operator=(const ResourceManager&) = delete;
-    ~ResourceManager();
 
     // Loads the whole image at path; a file that cannot be loaded registers nothing (SFML says why
     // on its error stream), and anything but a regular file is not even opened.
@@ -24,11 +21,6 @@ class ResourceManager {
     // The texture under key, or null.
     const sf::Texture* getTexture(const std::string& key) const;
 
-    void loadOutline(const std::string& text, std::string key);
-    // The outline under key, or null.
-    const Outline* getOutline(const std::string& key) const;
-
   private:
     std::unordered_map<std::string, std::unique_ptr<sf::Texture>> textures;
-    std::unordered_map<std::string, std::unique_ptr<Outline>> outlines;
 };

@@ -30,6 +30,11 @@ const char* pathOf(const char* imageKey) {
 }
 } // namespace
 
+const Outline& gameCellOutline() {
+    static const Outline outline = parseOutline(cellOutlineText);
+    return outline;
+}
+
 Shapes shapesOf(const ResourceManager& registry) {
     Shapes shapes;
     for (const auto& [imageKey, member] : sized) {
@@ -37,7 +42,7 @@ Shapes shapesOf(const ResourceManager& registry) {
             shapes.*member = sf::Vector2i(texture->getSize());
         }
     }
-    shapes.cellOutline = parseOutline(cellOutlineText);
+    shapes.cellOutline = gameCellOutline();
     return shapes;
 }
 
@@ -53,6 +58,6 @@ std::optional<Shapes> loadShapes(const std::string& folder, std::ostream& errors
         }
         shapes.*member = sf::Vector2i(image.getSize());
     }
-    shapes.cellOutline = parseOutline(cellOutlineText);
+    shapes.cellOutline = gameCellOutline();
     return shapes;
 }

@@ -23,6 +23,9 @@ struct Shapes {
     Outline cellOutline;
 };
 
+// The cell images' outline, read from the game's own text once.
+const Outline& gameCellOutline();
+
 // The shapes of the registry's images.
 Shapes shapesOf(const ResourceManager& registry);
 

@@ -1,21 +1,7 @@
 #include "assets/Textures.hpp"
 
-#include "assets/GameAssets.hpp"
-
 const sf::Texture& textureOf(const ResourceManager& registry, const char* key) {
     static const sf::Texture none;
     const sf::Texture* texture = registry.getTexture(key);
     return texture ? *texture : none;
-}
-
-std::unique_ptr<TextureAtlas> packWorldAtlas(const ResourceManager& registry,
-                                             const std::vector<const sf::Texture*>& screensOwn) {
-    std::vector<const sf::Texture*> images;
-    for (const TextureFile& file : textureFiles) {
-        if (const sf::Texture* texture = registry.getTexture(file.key)) {
-            images.push_back(texture);
-        }
-    }
-    images.insert(images.end(), screensOwn.begin(), screensOwn.end());
-    return TextureAtlas::pack(images, atlasMaxImageSide);
 }

@@ -72,9 +72,7 @@ CheckOutcome checkRecording(const std::string& path, const std::string& name) {
     if (!reader.ok()) {
         return {2, "zymora: " + name + " " + reader.problem()};
     }
-    Shapes shapes = reader.header().shapes;
-    shapes.cellOutline = parseOutline(cellOutlineText);
-    World world(shapes, reader.header().seed);
+    World world(reader.header().shapes, reader.header().seed);
     std::uint32_t frames = 0;
     std::uint64_t playedMs = 0;
     std::uint32_t lastSecond = 0;

@@ -176,6 +176,7 @@ RecordingReader::RecordingReader(const std::string& path) {
             return;
         }
     }
+    head.shapes.cellOutline = gameCellOutline();
     endedOnRecord = true;
 }
 

@@ -25,7 +25,7 @@ struct RecordingHeader {
     std::uint16_t version = recordingVersion;
     std::uint32_t seed = 0;
     std::int64_t startedAt = 0; // seconds since 1970, UTC: when the play-through began
-    Shapes shapes;              // the sizes; the cell's outline is the game's own
+    Shapes shapes;              // the sizes, with the game's own cell outline
 };
 
 // One step of the world: its frame time, whole milliseconds, and the commands before it.

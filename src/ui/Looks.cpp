@@ -14,7 +14,6 @@ bool Looks::load(std::ostream& errors) {
             return false;
         }
     }
-    registry.loadOutline(cellOutlineText, key::cellOutline);
     if (isAssetFile(fontFile)) {
         font.loadFromFile(fontFile); // without it the texts show nothing and the game goes on
     }

@@ -7,6 +7,7 @@
 #include "draw/TextureAtlas.hpp"
 #include "ui/FeedbackPicture.hpp"
 #include "ui/HudTexts.hpp"
+#include "ui/WorldAtlas.hpp"
 
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>

@@ -4,6 +4,7 @@
 #include "ui/LifeWarning.hpp"
 #include "ui/Looks.hpp"
 #include "ui/Marks.hpp"
+#include "ui/NutrientImages.hpp"
 #include "ui/Way.hpp"
 #include "world/WholeNumber.hpp"
 #include "world/World.hpp"
@@ -44,7 +45,7 @@ void drawCell(const Cell& cell, Looks& looks, double clockMs) {
     // What it carries lies under it; one swallowed in this step shows nowhere yet.
     for (const auto& carried : cell.absorbed) {
         if (carried->inSlot) {
-            drawImage(looks, textureKeyOf(carried->kind), carried->position);
+            drawImage(looks, imageOf(carried->kind), carried->position);
         }
     }
     const sf::Vector2f p = cell.getPosition();
@@ -85,13 +86,12 @@ void drawWorld(const World& world, Looks& looks, double clockMs) {
         drawCell(*cell, looks, clockMs);
     }
     for (const auto& nutrient : world.nutrients) {
-        drawImage(looks, textureKeyOf(nutrient->kind), nutrient->position);
+        drawImage(looks, imageOf(nutrient->kind), nutrient->position);
     }
-    for (const Animation& division : world.divisions) {
-        if (!division.frames.empty()) {
-            drawImage(looks, division.frames[static_cast<std::size_t>(division.shown)].image,
-                      division.position);
-        }
+    static_assert(divisionFrameImages.size() == divisionFrameCount);
+    for (const Division& division : world.divisions) {
+        drawImage(looks, divisionFrameImages[static_cast<std::size_t>(division.shown)],
+                  division.position);
     }
     if (const std::optional<Way> way = wayOf(world)) {
         drawWayOnField(*way, looks);

@@ -23,6 +23,13 @@ class Boss {
     std::uint32_t touchingCells = 0; // cells whose latest contact test found them on the boss
     std::uint32_t cellsNeeded;       // touching cells from which it loses life
     std::int32_t life = fullLife;    // never raised; no lower bound
+
+    // Its state, for a digest of the world: what changes. Its size and the cells it needs are
+    // the world's shapes and constants.
+    template <typename Visit>
+    void visitState(Visit&& visit) const {
+        visit(life), visit(touchingCells);
+    }
 };
 
 // The frame's life step: with enough cells on it the boss loses frameTime / 100 points, the

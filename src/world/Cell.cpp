@@ -66,15 +66,15 @@ void Cell::digestCarried(double frameTime, const sf::Vector2f& corner, World& wo
             continue;
         }
         // Digested in an earlier frame: it pays or breaks up now, and leaves no gap in the chain.
-        world.notes.emplace_back(nutrient.yield == 1 ? Cue::AtpPaid : Cue::BrokenUp, corner,
-                                 nutrient.yield == 1 ? glucoseAtp : 0.0, nutrient.position,
-                                 velocity);
-        if (nutrient.yield == 1) {
+        const bool pays = nutrient.pieces == 1;
+        world.notes.emplace_back(pays ? Cue::AtpPaid : Cue::BrokenUp, corner,
+                                 pays ? glucoseAtp : 0.0, nutrient.position, velocity);
+        if (pays) {
             world.atp += glucoseAtp;
         } else {
-            const std::uint32_t pieces = nutrient.yield;
-            for (std::uint32_t piece = 0; piece < pieces; ++piece) {
-                absorbed.push_back(makeNutrient(NutrientKind::Glucose1, {}, world.shapes.glucose1));
+            const NutrientKind pieceKind = rulesOf(nutrient.kind).pieceKind;
+            for (std::uint32_t piece = 0; piece < nutrient.pieces; ++piece) {
+                absorbed.push_back(makeNutrient(pieceKind, {}, world.sizeOf(pieceKind)));
             }
         }
         absorbed.erase(absorbed.begin() + static_cast<std::ptrdiff_t>(i));
@@ -86,14 +86,14 @@ void Cell::checkContacts(World& world) {
     for (std::size_t i = 0; i < world.nutrients.size();) {
         Nutrient& nutrient = *world.nutrients[i];
         const bool overlap = nutrient.touches(body);
-        if (overlap && nutrient.mode == Nutrient::Absorb) {
+        if (overlap && nutrient.digestion == Digestion::Absorb) {
             // The object itself moves into the cell; the one behind it is visited next.
             world.note(Cue::Swallow, nutrient.position);
             absorbed.push_back(std::move(world.nutrients[i]));
             world.nutrients.erase(world.nutrients.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
-        if (overlap && nutrient.mode == Nutrient::Attach && !attached) {
+        if (overlap && nutrient.digestion == Digestion::Attach && !attached) {
             nutrient.attachedCells.push_back(this);
             attached = true;
             attachedTo = &nutrient;

@@ -67,6 +67,15 @@ class Cell {
     bool touchingBoss = false;      // counted in Boss::touchingCells
     Nutrient* attachedTo = nullptr; // the lipid it holds; not owned
 
+    // Its state in a fixed order, for a digest of the world: every field above but bornOfExpiry,
+    // which only the screen reads (and recordings made before it digest as they always did).
+    template <typename Visit>
+    void visitState(Visit&& visit) const {
+        visit(position), visit(size), visit(selected), visit(velocity), visit(target);
+        visit(headingRight), visit(headingDown), visit(moving), visit(dividing), visit(expired);
+        visit(life), visit(attached), visit(touchingBoss), visit(attachedTo), visit(absorbed);
+    }
+
   private:
     // Places each carried nutrient in its slot on the diagonal from corner and advances it, and
     // pays out or breaks up those digested in an earlier frame.

@@ -30,6 +30,12 @@ struct CellMenu {
     // The cell it acts on; not owned, and cleared by removeCell when the cell leaves, so the world
     // may run on under the menu without it ever reaching another cell or none.
     Cell* target = nullptr;
+
+    // Its state, every field above in a fixed order, for a digest of the world.
+    template <typename Visit>
+    void visitState(Visit&& visit) const {
+        visit(open), visit(openedAt), visit(lit), visit(target);
+    }
 };
 
 // Right press at point: opens the menu at menuCornerFor(point) on the last cell under it that
@@ -47,6 +53,6 @@ sf::Vector2i menuCornerFor(sf::Vector2i point);
 void lightMenuEntry(World& world, sf::Vector2i point);
 
 // Left press while the menu is open, wherever it lands: performs the lit entry on the target cell
-// if it is still in the world, then closes the menu. Dividing asks for more than 15 ATP and charges
-// 10, or is refused at point; removing is free.
+// if it is still in the world, then closes the menu. Dividing asks for a margin of ATP beyond what
+// it charges, or is refused at point; removing is free.
 void chooseMenuEntry(World& world, sf::Vector2i point);

@@ -16,7 +16,7 @@ int randomLife(Random& random) {
 void startDivision(World& world, std::size_t index) {
     const Cell& cell = *world.cells[index];
     world.note(cell.expired ? Cue::Expiry : Cue::Division, cell.getPosition());
-    Animation division = world.divisionTemplate;
+    Division division;
     division.position = cell.getPosition();
     division.cellExpired = cell.expired;
     // The parent's own place is always free for one daughter; a second one only below the cap.
@@ -25,7 +25,7 @@ void startDivision(World& world, std::size_t index) {
     removeCell(world, index);
 }
 
-void completeDivision(World& world, const Animation& division) {
+void completeDivision(World& world, const Division& division) {
     const int drawn = randomLife(world.random);
     const double life = division.cellExpired ? expiredDaughterLifeSeconds : drawn;
     if (division.daughters >= 1) {
@@ -58,7 +58,7 @@ sf::Vector2f secondDaughterCorner(sf::Vector2f parentCorner, sf::Vector2i cellSi
 
 std::size_t colonySize(const World& world) {
     std::size_t size = world.cells.size();
-    for (const Animation& division : world.divisions) {
+    for (const Division& division : world.divisions) {
         size += static_cast<std::size_t>(division.daughters);
     }
     return size;
@@ -114,7 +114,7 @@ void updateCells(World& world, double frameTime) {
 
 void updateDivisions(World& world, double frameTime) {
     for (std::size_t i = 0; i < world.divisions.size();) {
-        Animation& division = world.divisions[i];
+        Division& division = world.divisions[i];
         if (!division.finished) {
             division.advance(frameTime);
             ++i;

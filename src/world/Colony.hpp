@@ -39,9 +39,9 @@ void updateColony(World& world, double frameTime);
 // Steps every cell, front to back. Cells neither join nor leave the list meanwhile.
 void updateCells(World& world, double frameTime);
 
-// Where a division's second daughter stands: half a cell and 10 px down and to the right of the
-// first, or, where its middle would lie beyond the field, the nearest place whose middle lies on
-// it (edges included), axis by axis.
+// Where a division's second daughter stands: half a cell and a small gap down and to the right of
+// the first, or, where its middle would lie beyond the field, the nearest place whose middle lies
+// on it (edges included), axis by axis.
 sf::Vector2f secondDaughterCorner(sf::Vector2f parentCorner, sf::Vector2i cellSize);
 
 // Plays the running division animations; one that finished in an earlier frame is replaced by its

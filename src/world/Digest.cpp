@@ -2,35 +2,31 @@
 
 #include "world/World.hpp"
 
+#include <array>
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <type_traits>
+#include <vector>
 
 namespace {
-// FNV-1a over the bytes of each number, taken one by one in a fixed order.
-class Fingerprint {
-  public:
-    template <typename Number>
-    void add(Number value) {
-        static_assert(std::is_arithmetic_v<Number> || std::is_enum_v<Number>);
-        unsigned char bytes[sizeof value];
-        std::memcpy(bytes, &value, sizeof value);
-        for (const unsigned char byte : bytes) {
-            hash = (hash ^ byte) * 1099511628211ull;
-        }
-    }
-    void add(sf::Vector2f v) {
-        add(v.x);
-        add(v.y);
-    }
-    void add(sf::Vector2i v) {
-        add(v.x);
-        add(v.y);
-    }
-    std::uint64_t value() const { return hash; }
 
-  private:
-    std::uint64_t hash = 1469598103934665603ull;
-};
+template <typename T>
+struct IsVector : std::false_type {};
+template <typename T>
+struct IsVector<std::vector<T>> : std::true_type {};
+template <typename T>
+struct IsArray : std::false_type {};
+template <typename T, std::size_t size>
+struct IsArray<std::array<T, size>> : std::true_type {};
+template <typename T>
+struct IsOptional : std::false_type {};
+template <typename T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+template <typename T>
+struct IsUniquePointer : std::false_type {};
+template <typename T>
+struct IsUniquePointer<std::unique_ptr<T>> : std::true_type {};
 
 template <typename List, typename Item>
 std::int32_t indexIn(const List& list, const Item* item) {
@@ -42,89 +38,81 @@ std::int32_t indexIn(const List& list, const Item* item) {
     return -1;
 }
 
-void addNutrient(Fingerprint& print, const Nutrient& nutrient, const World& world) {
-    print.add(nutrient.kind);
-    print.add(nutrient.position);
-    print.add(nutrient.size);
-    print.add(nutrient.yield);
-    print.add(nutrient.mode);
-    print.add(nutrient.timeLeft);
-    print.add(nutrient.digested);
-    print.add(nutrient.cellsRequired);
-    print.add(nutrient.inSlot);
-    print.add(static_cast<std::uint32_t>(nutrient.attachedCells.size()));
-    for (const Cell* cell : nutrient.attachedCells) {
-        print.add(indexIn(world.cells, cell));
+// FNV-1a over the bytes of each number the world's state lists, taken one by one in its order: a
+// link as its target's place in the world's list (-1 for none), a list as its length and then its
+// items, a value that may be absent as whether it is there and then the value.
+class Fingerprint {
+  public:
+    explicit Fingerprint(const World& world) : world(world) {}
+
+    template <typename Value>
+    void operator()(const Value& value) {
+        if constexpr (std::is_arithmetic_v<Value> || std::is_enum_v<Value>) {
+            unsigned char bytes[sizeof value];
+            std::memcpy(bytes, &value, sizeof value);
+            for (const unsigned char byte : bytes) {
+                hash = (hash ^ byte) * 1099511628211ull;
+            }
+        } else if constexpr (std::is_same_v<Value, sf::Vector2f> ||
+                             std::is_same_v<Value, sf::Vector2i>) {
+            (*this)(value.x);
+            (*this)(value.y);
+        } else if constexpr (std::is_pointer_v<Value>) {
+            using Target = std::remove_cv_t<std::remove_pointer_t<Value>>;
+            static_assert(std::is_same_v<Target, Cell> || std::is_same_v<Target, Nutrient>,
+                          "a link the digest does not know how to place");
+            if constexpr (std::is_same_v<Target, Cell>) {
+                (*this)(indexIn(world.cells, value));
+            } else {
+                (*this)(indexIn(world.nutrients, value));
+            }
+        } else if constexpr (IsVector<Value>::value) {
+            (*this)(static_cast<std::uint32_t>(value.size()));
+            for (const auto& item : value) {
+                (*this)(item);
+            }
+        } else if constexpr (IsArray<Value>::value) {
+            for (const auto& item : value) {
+                (*this)(item); // a fixed length: nothing to tell
+            }
+        } else if constexpr (IsOptional<Value>::value) {
+            (*this)(value.has_value());
+            if (value) {
+                (*this)(*value);
+            }
+        } else if constexpr (IsUniquePointer<Value>::value) {
+            value->visitState(*this);
+        } else {
+            value.visitState(*this);
+        }
     }
-}
+
+    std::uint64_t value() const { return hash; }
+
+  private:
+    const World& world;
+    std::uint64_t hash = 1469598103934665603ull;
+};
+
+// Each kind of the world's state lists its fields for the digest beside them (visitState). A field
+// added to one changes its size and stops the build here, until it is in that list (or the list
+// says why it is not) and the size below is the new one. Sizes as x86-64's compilers lay them out.
+#if defined(__x86_64__) && defined(__GLIBCXX__)
+static_assert(sizeof(Nutrient) == 80, "a field of Nutrient may be missing from its visitState");
+static_assert(sizeof(Cell) == 96, "a field of Cell may be missing from its visitState");
+static_assert(sizeof(Boss) == 20, "a field of Boss may be missing from its visitState");
+static_assert(sizeof(CellMenu) == 24, "a field of CellMenu may be missing from its visitState");
+static_assert(sizeof(Division) == 32, "a field of Division may be missing from its visitState");
+static_assert(sizeof(Respawn) == 16, "a field of Respawn may be missing from its visitState");
+static_assert(sizeof(PriceTag) == 16, "a field of PriceTag may be missing from its visitState");
+static_assert(sizeof(Random) == 144, "a field of Random may be missing from its visitState");
+static_assert(sizeof(World) == 496, "a field of World may be missing from its visitState");
+#endif
+
 } // namespace
 
 std::uint64_t digestOf(const World& world) {
-    Fingerprint print;
-    world.random.visitState([&](std::uint32_t word) { print.add(word); });
-    print.add(world.timeMs);
-    print.add(world.atp);
-    print.add(world.moveCost);
-    print.add(world.priceTag.has_value());
-    if (world.priceTag) {
-        print.add(world.priceTag->price);
-        print.add(world.priceTag->point);
-    }
-    print.add(world.score);
-    // Only away from normal: a world that has only ever run at normal speed digests as one made
-    // before there were speeds, so their recordings check as they always did.
-    if (world.speed != GameSpeed::Normal || world.slowestSpeed != GameSpeed::Normal ||
-        world.bossFramesOwed != 0.0) {
-        print.add(world.speed);
-        print.add(world.slowestSpeed);
-        print.add(world.bossFramesOwed);
-    }
-    print.add(world.won);
-    print.add(world.lost);
-    for (const Respawn& respawn : world.respawns) {
-        print.add(respawn.countdown);
-        print.add(respawn.period);
-    }
-    print.add(world.boss.life);
-    print.add(world.boss.touchingCells);
-    print.add(world.menu.open);
-    print.add(world.menu.openedAt);
-    print.add(static_cast<int>(world.menu.lit));
-    print.add(indexIn(world.cells, world.menu.target));
-    print.add(static_cast<std::uint32_t>(world.cells.size()));
-    for (const auto& cell : world.cells) {
-        print.add(cell->position);
-        print.add(cell->size);
-        print.add(cell->selected);
-        print.add(cell->velocity);
-        print.add(cell->target);
-        print.add(cell->headingRight);
-        print.add(cell->headingDown);
-        print.add(cell->moving);
-        print.add(cell->dividing);
-        print.add(cell->expired);
-        print.add(cell->life);
-        print.add(cell->attached);
-        print.add(cell->touchingBoss);
-        print.add(indexIn(world.nutrients, cell->attachedTo));
-        print.add(static_cast<std::uint32_t>(cell->absorbed.size()));
-        for (const auto& carried : cell->absorbed) {
-            addNutrient(print, *carried, world);
-        }
-    }
-    print.add(static_cast<std::uint32_t>(world.nutrients.size()));
-    for (const auto& nutrient : world.nutrients) {
-        addNutrient(print, *nutrient, world);
-    }
-    print.add(static_cast<std::uint32_t>(world.divisions.size()));
-    for (const Animation& division : world.divisions) {
-        print.add(division.position);
-        print.add(division.elapsed);
-        print.add(division.current);
-        print.add(division.shown);
-        print.add(division.finished);
-        print.add(division.cellExpired);
-        print.add(division.daughters);
-    }
+    Fingerprint print(world);
+    world.visitState(print);
     return print.value();
 }

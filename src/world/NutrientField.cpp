@@ -53,7 +53,7 @@ void updateNutrients(World& world, double frameTime) {
     for (std::size_t i = 0; i < world.nutrients.size();) {
         Nutrient& nutrient = *world.nutrients[i];
         if (!nutrient.digested) {
-            if (nutrient.mode == Nutrient::Attach) {
+            if (nutrient.digestion == Digestion::Attach) {
                 nutrient.update(frameTime);
             }
             ++i;
@@ -61,10 +61,9 @@ void updateNutrients(World& world, double frameTime) {
         }
         const sf::Vector2f corner = nutrient.position;
         world.note(Cue::LipidBroken, corner);
-        const std::uint32_t pieces = nutrient.yield;
-        for (std::uint32_t piece = 0; piece < pieces; ++piece) {
-            world.nutrients.push_back(
-                makeNutrient(NutrientKind::Glucose2, corner, world.shapes.glucose2));
+        const NutrientKind pieceKind = rulesOf(nutrient.kind).pieceKind;
+        for (std::uint32_t piece = 0; piece < nutrient.pieces; ++piece) {
+            world.nutrients.push_back(makeNutrient(pieceKind, corner, world.sizeOf(pieceKind)));
         }
         // Its cells are free to hold on to another lipid; none may keep a link to this one.
         nutrient.releaseAll();

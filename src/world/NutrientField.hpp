@@ -12,8 +12,8 @@ class World;
 // the first candidate only). Retries without limit.
 void spawnNutrient(World& world, NutrientKind kind, int firstOffset);
 
-// The set-up's field: 10 glucose1, 5 glucose2, one glucose3 (first candidate 200 px higher, but
-// not above the top edge) and one lipid1, in that order.
+// The set-up's field, in this order: the small glucose, the medium ones, one large (its first
+// candidate higher up, but not above the top edge) and one lipid.
 void placeInitialNutrients(World& world);
 
 // Runs the four countdowns down by frameTime; each kind at or below zero is reset to its period

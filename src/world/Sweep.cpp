@@ -36,7 +36,7 @@ std::vector<const Nutrient*> sweptBy(const World& world, const Cell& cell, sf::V
     const sf::FloatRect way = wayArea(cell.getPosition(), course.target, cell.size);
     std::vector<const Nutrient*> nearby;
     for (const auto& nutrient : world.nutrients) {
-        if (nutrient->mode == Nutrient::Absorb && rectsOverlap(nutrient->area(), way)) {
+        if (nutrient->digestion == Digestion::Absorb && rectsOverlap(nutrient->area(), way)) {
             nearby.push_back(nutrient.get());
         }
     }

@@ -1,6 +1,5 @@
 #include "world/World.hpp"
 
-#include "assets/GameAssets.hpp"
 #include "world/CellMenu.hpp"
 #include "world/Colony.hpp"
 #include "world/NutrientField.hpp"
@@ -22,8 +21,7 @@ bool bossLifeStepDue(double& owed, double share) {
 } // namespace
 
 World::World(const Shapes& shapes, std::uint32_t seed)
-    : shapes(shapes), random(seed), divisionTemplate(makeDivisionAnimation()),
-      boss(shapes.boss, Boss::cellsToHurt) {
+    : shapes(shapes), random(seed), boss(shapes.boss, Boss::cellsToHurt) {
     // The first draws of a play-through, in this order: a seed plays the same field.
     placeInitialNutrients(*this);
     placeFirstCell(*this);
@@ -98,15 +96,5 @@ void World::advance(double frameTime) {
 }
 
 sf::Vector2i World::sizeOf(NutrientKind kind) const {
-    switch (kind) {
-    case NutrientKind::Glucose1:
-        return shapes.glucose1;
-    case NutrientKind::Glucose2:
-        return shapes.glucose2;
-    case NutrientKind::Glucose3:
-        return shapes.glucose3;
-    case NutrientKind::Lipid1:
-        break;
-    }
-    return shapes.lipid1;
+    return shapes.*rulesOf(kind).size;
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "assets/Animation.hpp"
 #include "assets/Shapes.hpp"
 #include "world/Boss.hpp"
 #include "world/Cell.hpp"
 #include "world/CellMenu.hpp"
 #include "world/Command.hpp"
 #include "world/Cues.hpp"
+#include "world/Division.hpp"
 #include "world/GameSpeed.hpp"
 #include "world/Nutrient.hpp"
 #include "world/Random.hpp"
@@ -21,13 +21,33 @@
 struct Respawn {
     double countdown; // ms until the next one
     double period;    // ms the countdown starts again from
+
+    template <typename Visit>
+    void visitState(Visit&& visit) const {
+        visit(countdown), visit(period);
+    }
 };
+
+// Every kind's respawn clock as a play-through starts: at its period.
+constexpr std::array<Respawn, 4> respawnsAtStart() {
+    std::array<Respawn, 4> respawns{};
+    for (const NutrientKind kind : nutrientKinds) {
+        const double period = rulesOf(kind).respawnPeriodMs;
+        respawns[static_cast<std::size_t>(kind)] = {period, period};
+    }
+    return respawns;
+}
 
 // The price of a move as it was last worked out, and the point it was worked out for: what the
 // price beside the pointer shows while a cell is selected, also after an order has paid it.
 struct PriceTag {
     double price;
     sf::Vector2i point;
+
+    template <typename Visit>
+    void visitState(Visit&& visit) const {
+        visit(price), visit(point);
+    }
 };
 
 // One play-through's world: the colony, the field, the boss, the ATP and the score, and every rule
@@ -77,8 +97,7 @@ class World {
     Random random;
     std::vector<std::unique_ptr<Cell>> cells;         // in order of creation, which matters
     std::vector<std::unique_ptr<Nutrient>> nutrients; // the field's, in order of creation
-    Animation divisionTemplate;
-    std::vector<Animation> divisions; // one for each cell dividing, in the order they began
+    std::vector<Division> divisions; // one for each cell dividing, in the order they began
     Boss boss;
     double atp = 100.0;
     double moveCost = 0.0; // ATP price of a move order to where the pointer last stood
@@ -88,8 +107,7 @@ class World {
     bool lost = false; // never cleared within a play-through
     std::int32_t score = 0;
     // By kind, in the order of NutrientKind: every countdown starts at its period.
-    std::array<Respawn, 4> respawns{
-        {{3000.0, 3000.0}, {6000.0, 6000.0}, {9000.0, 9000.0}, {6000.0, 6000.0}}};
+    std::array<Respawn, 4> respawns = respawnsAtStart();
     double timeMs = 0.0; // the world's own time: the frame times it has run, each at its speed
     GameSpeed speed = GameSpeed::Normal; // what the next steps run at
     // The slowest speed time has moved the world at while it was not lost: what the play-through
@@ -99,4 +117,19 @@ class World {
     // slower speed it runs on that share of the frames. 0 until the world runs slower.
     double bossFramesOwed = 0.0;
     Notes notes; // what the last step did, in order
+
+    // Everything that decides what happens next, in a fixed order, for a digest: every field
+    // above but the shapes (fixed for the play-through) and the notes (what the last step did).
+    // The speeds only away from normal: a world that has only ever run at normal speed digests
+    // as one made before there were speeds, so their recordings check as they always did.
+    template <typename Visit>
+    void visitState(Visit&& visit) const {
+        visit(random), visit(timeMs), visit(atp), visit(moveCost), visit(priceTag), visit(score);
+        if (speed != GameSpeed::Normal || slowestSpeed != GameSpeed::Normal ||
+            bossFramesOwed != 0.0) {
+            visit(speed), visit(slowestSpeed), visit(bossFramesOwed);
+        }
+        visit(won), visit(lost), visit(respawns), visit(boss), visit(menu);
+        visit(cells), visit(nutrients), visit(divisions);
+    }
 };

@@ -32,8 +32,6 @@ TEST_F(GameTest, SetUpBuildsAFreshPlayThrough) {
     for (const TextureFile& file : textureFiles) {
         EXPECT_NE(game.looks->registry.getTexture(file.key), nullptr) << file.key;
     }
-    ASSERT_NE(game.looks->registry.getOutline(key::cellOutline), nullptr);
-    EXPECT_EQ(game.looks->registry.getOutline(key::cellOutline)->points.size(), 11u);
     EXPECT_EQ(game.looks->hud.message.getString(), "You don't have enough ATP !");
     EXPECT_EQ(game.looks->hud.atp.getFont(), &game.looks->font);
     ASSERT_NE(game.looks->atlas, nullptr);

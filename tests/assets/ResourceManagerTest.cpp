@@ -34,22 +34,6 @@ TEST(ResourceManager, TheFirstRegistrationOfAKeyStays) {
     registry.loadTexture("img/cell1.png", "picture");
     EXPECT_EQ(registry.getTexture("picture"), first);
     EXPECT_EQ(first->getSize(), sf::Vector2u(1366, 768));
-
-    registry.loadOutline("1:2-3:4-5:6", "shape");
-    const Outline* outline = registry.getOutline("shape");
-    registry.loadOutline("9:9", "shape");
-    EXPECT_EQ(registry.getOutline("shape"), outline);
-    EXPECT_EQ(outline->points.size(), 3u);
-}
-
-TEST(ResourceManager, TexturesAndOutlinesAreSeparateNamespaces) {
-    ResourceManager registry;
-    registry.loadTexture("img/cell1.png", "cell");
-    registry.loadOutline(cellOutlineText, "cell");
-    ASSERT_NE(registry.getTexture("cell"), nullptr);
-    ASSERT_NE(registry.getOutline("cell"), nullptr);
-    EXPECT_EQ(registry.getOutline("cell")->points.size(), 11u);
-    EXPECT_EQ(registry.getOutline("cell1"), nullptr);
 }
 
 TEST(GameAssets, AMissingTextureReadsAsAnEmptyOneNeverAsNull) {

@@ -29,7 +29,9 @@ TEST(EffectThrottleTest, EachEffectSoundsOnceAFrameAndNotAgainWithinItsGap) {
     };
     EffectThrottle throttle;
     for (const auto& frame : frames) {
-        EXPECT_EQ(throttle.admit(frame.noted, frame.nowMs), frame.heard) << frame.nowMs << " ms";
+        const EffectThrottle::Admitted admitted = throttle.admit(frame.noted, frame.nowMs);
+        EXPECT_EQ(std::vector<Effect>(admitted.begin(), admitted.end()), frame.heard)
+            << frame.nowMs << " ms";
     }
 }
 

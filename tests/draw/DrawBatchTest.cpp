@@ -9,6 +9,7 @@
 #include "assets/GameAssets.hpp"
 #include "assets/ResourceManager.hpp"
 #include "assets/Textures.hpp"
+#include "ui/WorldAtlas.hpp"
 
 #include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>

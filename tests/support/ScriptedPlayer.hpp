@@ -73,7 +73,7 @@ class ScriptedPlayer {
         float best = 1e12f;
         for (const auto& nutrient : world.nutrients) {
             const sf::Vector2f d = nutrient->position - cell.getPosition();
-            if (nutrient->mode == Nutrient::Absorb && d.x * d.x + d.y * d.y < best) {
+            if (nutrient->digestion == Digestion::Absorb && d.x * d.x + d.y * d.y < best) {
                 best = d.x * d.x + d.y * d.y;
                 nearest = nutrient.get();
             }

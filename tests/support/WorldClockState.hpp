@@ -42,7 +42,7 @@ inline WorldClockState worldClockStateOf(const Game& game) {
     for (const TimedText& message : game.messages.shown) {
         state.messageTimes.push_back(message.remaining);
     }
-    for (const Animation& division : world.divisions) {
+    for (const Division& division : world.divisions) {
         state.divisionTimes.push_back(division.elapsed + 1000.0 * division.current);
     }
     return state;

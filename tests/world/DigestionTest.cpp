@@ -35,7 +35,7 @@ struct Payment {
 };
 
 void PrintTo(const Payment& payment, std::ostream* out) {
-    *out << textureKeyOf(payment.kind);
+    *out << nameOf(payment.kind);
 }
 
 class PaymentTest : public DigestionTest, public testing::WithParamInterface<Payment> {};
@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 5000 ms on the 313th; the seven pieces pay 210 together on the 377th.
         Payment{NutrientKind::Glucose3, 377, 210.0}),
     [](const testing::TestParamInfo<Payment>& info) {
-        return std::string(textureKeyOf(info.param.kind));
+        return std::string(nameOf(info.param.kind));
     });
 
 TEST_F(DigestionTest, ABreakUpFillsTheCellWithFreshGlucose1) {
@@ -74,7 +74,7 @@ TEST_F(DigestionTest, ABreakUpFillsTheCellWithFreshGlucose1) {
     runFrames(1);
     ASSERT_EQ(cell.absorbed.size(), 7u);
     for (const auto& piece : cell.absorbed) {
-        EXPECT_EQ(piece->yield, 1u);
+        EXPECT_EQ(piece->pieces, 1u);
         EXPECT_EQ(piece->kind, NutrientKind::Glucose1);
         EXPECT_EQ(piece->timeLeft, 1000.0 - frameMs); // advanced in the pass that made them
     }
@@ -125,9 +125,9 @@ TEST_F(DigestionTest, OnlyATravellingCellAbsorbsAndOnlyWhatItReallyOverlaps) {
     ASSERT_EQ(world.nutrients.size(), 1u);
     EXPECT_EQ(world.nutrients[0]->position, sf::Vector2f(right, clearY + 30));
     ASSERT_EQ(resting.absorbed.size(), 3u); // the one it rested on first: field order
-    EXPECT_EQ(resting.absorbed[0]->yield, 1u);
-    EXPECT_EQ(resting.absorbed[1]->yield, 3u);
-    EXPECT_EQ(resting.absorbed[2]->yield, 7u);
+    EXPECT_EQ(resting.absorbed[0]->pieces, 1u);
+    EXPECT_EQ(resting.absorbed[1]->pieces, 3u);
+    EXPECT_EQ(resting.absorbed[2]->pieces, 7u);
 }
 
 TEST_F(DigestionTest, FiveCellsOnALipidBreakItAfterFiveSecondsAndAreLetGo) {
@@ -151,7 +151,7 @@ TEST_F(DigestionTest, FiveCellsOnALipidBreakItAfterFiveSecondsAndAreLetGo) {
     ASSERT_EQ(world.nutrients.size(), 6u);
     for (const auto& piece : world.nutrients) {
         EXPECT_EQ(piece->position, sf::Vector2f(200, 600));
-        EXPECT_EQ(piece->yield, 3u);
+        EXPECT_EQ(piece->pieces, 3u);
     }
     for (const Cell* cell : holders) {
         EXPECT_FALSE(cell->attached);

@@ -104,10 +104,9 @@ TEST_F(WorldTest, TheSetUpPlacesBossNutrientsAndCellInTheOrderOfItsDraws) {
     EXPECT_EQ(fresh.menu.lit, MenuEntry::None);
     EXPECT_FALSE(fresh.priceTag.has_value());
     EXPECT_TRUE(fresh.divisions.empty());
-    EXPECT_EQ(fresh.divisionTemplate.frames.size(), 6u);
     for (const NutrientKind kind : nutrientKinds) {
         const Respawn& respawn = fresh.respawnOf(kind);
-        EXPECT_EQ(respawn.countdown, respawn.period) << textureKeyOf(kind);
+        EXPECT_EQ(respawn.countdown, respawn.period) << nameOf(kind);
     }
 }
 
@@ -202,7 +201,7 @@ TEST_F(WorldTest, ADigestedLipidBreaksIntoSixGlucose2AtItsCornerAndFreesItsCells
         const sf::Vector2f corner = i < 9 ? sf::Vector2f(200, 600) : sf::Vector2f(1000, 650);
         EXPECT_EQ(piece.position, corner) << i;
         EXPECT_EQ(piece.kind, NutrientKind::Glucose2);
-        EXPECT_EQ(piece.yield, 3u);
+        EXPECT_EQ(piece.pieces, 3u);
         EXPECT_EQ(piece.timeLeft, 2000.0);
     }
     EXPECT_FALSE(holder.attached);

@@ -27,23 +27,27 @@ std::vector<std::unique_ptr<Cell>> attachCells(Nutrient& lipid, int count) {
 TEST(NutrientTest, EachKindCarriesItsConstants) {
     const struct {
         NutrientKind kind;
-        const char* textureKey;
-        std::uint32_t yield;
-        std::int32_t mode;
+        const char* name;
+        std::uint32_t pieces;
+        Digestion digestion;
         double time;
         std::uint32_t cellsRequired;
+        double respawnPeriod;
+        double atpWorth;
     } kinds[] = {
-        {NutrientKind::Glucose1, "glucose1", 1, Nutrient::Absorb, 1000.0, 1},
-        {NutrientKind::Glucose2, "glucose2", 3, Nutrient::Absorb, 2000.0, 2},
-        {NutrientKind::Glucose3, "glucose3", 7, Nutrient::Absorb, 5000.0, 3},
-        {NutrientKind::Lipid1, "lipid1", 6, Nutrient::Attach, 5000.0, 5},
+        {NutrientKind::Glucose1, "glucose1", 1, Digestion::Absorb, 1000.0, 1, 3000.0, 30.0},
+        {NutrientKind::Glucose2, "glucose2", 3, Digestion::Absorb, 2000.0, 2, 6000.0, 90.0},
+        {NutrientKind::Glucose3, "glucose3", 7, Digestion::Absorb, 5000.0, 3, 9000.0, 210.0},
+        {NutrientKind::Lipid1, "lipid1", 6, Digestion::Attach, 5000.0, 5, 6000.0, 0.0},
     };
     for (const auto& row : kinds) {
         const std::unique_ptr<Nutrient> nutrient = makeNutrient(row.kind, {12.5f, -3.0f}, {20, 21});
-        SCOPED_TRACE(row.textureKey);
-        EXPECT_STREQ(textureKeyOf(row.kind), row.textureKey);
-        EXPECT_EQ(nutrient->yield, row.yield);
-        EXPECT_EQ(nutrient->mode, row.mode);
+        SCOPED_TRACE(row.name);
+        EXPECT_STREQ(nameOf(row.kind), row.name);
+        EXPECT_EQ(rulesOf(row.kind).respawnPeriodMs, row.respawnPeriod);
+        EXPECT_EQ(atpWorthOf(row.kind), row.atpWorth);
+        EXPECT_EQ(nutrient->pieces, row.pieces);
+        EXPECT_EQ(nutrient->digestion, row.digestion);
         EXPECT_EQ(nutrient->timeLeft, row.time);
         EXPECT_EQ(nutrient->cellsRequired, row.cellsRequired);
         EXPECT_FALSE(nutrient->digested);
@@ -116,7 +120,7 @@ TEST(NutrientTest, DetachReleasesOnlyTheFirstEntryOfThatCell) {
 
     // A cell that is not listed is left as it is, links and all.
     const auto stranger = looseCell();
-    Nutrient other(NutrientKind::Lipid1, {}, {}, 6, Nutrient::Attach, 5000.0, 5);
+    Nutrient other(NutrientKind::Lipid1, {}, {});
     stranger->attached = true;
     stranger->attachedTo = &other;
     lipid->detach(stranger.get());

@@ -28,8 +28,9 @@ int indexIn(const List& list, const Item* item) {
 }
 
 void dumpNutrient(std::ostream& out, const Nutrient& n, const World& world) {
-    out << ' ' << n.yield << '/' << n.mode << '/' << n.cellsRequired << '@' << hex(n.position.x)
-        << ',' << hex(n.position.y) << 't' << hex(n.timeLeft) << (n.digested ? "D" : "") << '[';
+    out << ' ' << n.pieces << '/' << static_cast<std::int32_t>(n.digestion) << '/'
+        << n.cellsRequired << '@' << hex(n.position.x) << ',' << hex(n.position.y) << 't'
+        << hex(n.timeLeft) << (n.digested ? "D" : "") << '[';
     for (const Cell* cell : n.attachedCells) {
         out << indexIn(world.cells, cell) << ';';
     }
@@ -76,7 +77,7 @@ std::string stateOf(const World& world) {
         dumpNutrient(out, *nutrient, world);
     }
     out << '\n';
-    for (const Animation& division : world.divisions) {
+    for (const Division& division : world.divisions) {
         out << "division " << hex(division.position.x) << ',' << hex(division.position.y) << ' '
             << division.current << ' ' << hex(division.elapsed) << ' ' << division.finished
             << division.cellExpired << division.daughters << '\n';

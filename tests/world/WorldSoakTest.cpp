@@ -20,7 +20,7 @@ class WorldSoakTest : public WorldTest {
     const Nutrient* anyLipid() {
         std::vector<const Nutrient*> lipids;
         for (const auto& nutrient : world.nutrients) {
-            if (nutrient->mode == Nutrient::Attach) {
+            if (nutrient->digestion == Digestion::Attach) {
                 lipids.push_back(nutrient.get());
             }
         }
@@ -69,7 +69,7 @@ class WorldSoakTest : public WorldTest {
         for (const auto& cell : world.cells) {
             for (const auto& carried : cell->absorbed) {
                 ++owners[carried.get()];
-                ASSERT_EQ(carried->mode, Nutrient::Absorb) << "frame " << frame;
+                ASSERT_EQ(carried->digestion, Digestion::Absorb) << "frame " << frame;
             }
             ASSERT_EQ(cell->attached, cell->attachedTo != nullptr) << "frame " << frame;
             if (cell->attachedTo) {

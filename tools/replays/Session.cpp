@@ -156,7 +156,7 @@ bool Session::feedUntil(const std::function<bool()>& holds, int count) {
                 const sf::Vector2f d = nutrient->position - resting->getPosition();
                 const double price = std::sqrt(d.x * d.x + d.y * d.y) / 5.0;
                 const double gain = worth(nutrient->kind) - price;
-                if (nutrient->mode == Nutrient::Absorb && price < played.atp - 5 &&
+                if (nutrient->digestion == Digestion::Absorb && price < played.atp - 5 &&
                     gain > bestGain) {
                     bestGain = gain;
                     best = nutrient.get();

@@ -123,7 +123,7 @@ bool lipid(Session& s) {
     divideUpTo(s, 5);
     const Nutrient* target = nullptr;
     for (const auto& nutrient : s.world().nutrients) {
-        if (nutrient->mode == Nutrient::Attach) {
+        if (nutrient->digestion == Digestion::Attach) {
             target = nutrient.get();
             break;
         }
