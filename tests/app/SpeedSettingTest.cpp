@@ -21,7 +21,7 @@ TEST(SpeedSetting, TheKeptChoiceIsReadStrictlyAndAnythingElseIsNormalWithOneLine
     const struct {
         const char* what;
         const char* text; // null: nothing there; "/": a folder; "|": a FIFO; "*": too large
-        GameSpeed speed;
+        GameSpeed value;
         bool said;
     } cases[] = {
         {"nothing kept", nullptr, GameSpeed::Normal, false},
@@ -36,14 +36,8 @@ TEST(SpeedSetting, TheKeptChoiceIsReadStrictlyAndAnythingElseIsNormalWithOneLine
         {"a FIFO", "|", GameSpeed::Normal, true},
         {"far too large", "*", GameSpeed::Normal, true},
     };
-    for (const auto& c : cases) {
-        ASSERT_TRUE(layAt(path, c.text)) << c.what;
-        std::ostringstream errors;
-        EXPECT_EQ(loadKeptSpeed(errors), c.speed) << c.what;
-        EXPECT_TRUE(saidOneLineOrNothing(errors.str(), c.said,
-                                         "zymora: ignoring the speed setting in " + path + ": "))
-            << c.what;
-    }
+    expectEachLoads(path, cases, loadKeptSpeed,
+                    "zymora: ignoring the speed setting in " + path + ": ");
 }
 
 TEST(SpeedSetting, AChoiceIsKeptForTheNextRunAndNowhereToKeepItCostsOneLine) {

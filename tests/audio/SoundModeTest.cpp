@@ -42,7 +42,7 @@ TEST(SoundModeTest, TheKeptSettingIsReadStrictlyAndAnythingElseIsTheDefaultWithO
     const struct {
         const char* what;
         const char* text; // null: nothing there; "/": a folder; "|": a FIFO
-        SoundMode mode;
+        SoundMode value;
         bool said;
     } cases[] = {
         {"nothing kept", nullptr, SoundMode::MusicAndEffects, false},
@@ -55,14 +55,8 @@ TEST(SoundModeTest, TheKeptSettingIsReadStrictlyAndAnythingElseIsTheDefaultWithO
         {"a folder", "/", SoundMode::MusicAndEffects, true},
         {"a FIFO", "|", SoundMode::MusicAndEffects, true},
     };
-    for (const auto& c : cases) {
-        ASSERT_TRUE(layAt(path, c.text)) << c.what;
-        std::ostringstream errors;
-        EXPECT_EQ(loadSoundMode(errors), c.mode) << c.what;
-        EXPECT_TRUE(saidOneLineOrNothing(errors.str(), c.said,
-                                         "zymora: ignoring the sound setting in " + path + ": "))
-            << c.what;
-    }
+    expectEachLoads(path, cases, loadSoundMode,
+                    "zymora: ignoring the sound setting in " + path + ": ");
 }
 
 TEST(SoundModeTest, AChoiceIsKeptForTheNextRunAndNowhereToKeepItCostsOneLine) {

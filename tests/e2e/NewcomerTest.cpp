@@ -101,14 +101,16 @@ class Newcomer : public ZymoraBinary {
                              })
             .has_value();
     }
+
+    // Each test's own: a newcomer's config folder, and where the game's stderr goes.
+    const ScratchFolder config{"config"};
+    const ScratchFile errors{"stderr"};
 };
 
 TEST_F(Newcomer, TheFirstStartTeachesTheGameOverAStillWorldAndLaterStartsPlayAtOnce) {
     const Desktop desktop(1920, 1080);
     ASSERT_TRUE(desktop.ready()) << "Xvfb and openbox did not come up";
     XSession screen(desktop.display());
-    const ScratchFolder config("config");
-    const ScratchFile errors("stderr");
     const std::map<std::string, std::optional<std::string>> fresh{{"XDG_CONFIG_HOME", config.path}};
     std::optional<GameProcess> game;
     std::optional<unsigned long> window = startGameOn(desktop, screen, game, errors.path, fresh);
@@ -186,8 +188,6 @@ TEST_F(Newcomer, EveryPageReadsOnTheSmallestWindowTheFieldIsFittedInto) {
     const Desktop desktop(1280, 720);
     ASSERT_TRUE(desktop.ready()) << "Xvfb and openbox did not come up";
     XSession screen(desktop.display());
-    const ScratchFolder config("config");
-    const ScratchFile errors("stderr");
     std::optional<GameProcess> game;
     const std::optional<unsigned long> window =
         startGameOn(desktop, screen, game, errors.path, {{"XDG_CONFIG_HOME", config.path}});

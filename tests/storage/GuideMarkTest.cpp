@@ -22,7 +22,7 @@ TEST(GuideMarkTest, OnlyTheOneLineSaysSeenAndAnythingElseShowsTheGuideAgainWithO
     const struct {
         const char* what;
         const char* text; // null: nothing there; "/": a folder; "|": a FIFO; "*": 4 KiB
-        bool seen;
+        bool value;       // the mark says the guide was seen
         bool said;
     } cases[] = {
         {"nothing kept", nullptr, false, false},
@@ -37,14 +37,8 @@ TEST(GuideMarkTest, OnlyTheOneLineSaysSeenAndAnythingElseShowsTheGuideAgainWithO
         {"a folder", "/", false, true},
         {"a FIFO", "|", false, true},
     };
-    for (const auto& c : cases) {
-        ASSERT_TRUE(layAt(path, c.text)) << c.what;
-        std::ostringstream errors;
-        EXPECT_EQ(loadGuideSeen(errors), c.seen) << c.what;
-        EXPECT_TRUE(saidOneLineOrNothing(errors.str(), c.said,
-                                         "zymora: ignoring the guide's mark in " + path + ": "))
-            << c.what;
-    }
+    expectEachLoads(path, cases, loadGuideSeen,
+                    "zymora: ignoring the guide's mark in " + path + ": ");
 }
 
 TEST(GuideMarkTest, TheMarkIsKeptOverWhateverWasThereAndNowhereToKeepItCostsOneLine) {
