@@ -129,7 +129,7 @@ TEST_F(SoundButton, CyclesWhatPlaysInEveryStateAndIsNeverACommand) {
 
     // The next play-through starts as the player left it.
     {
-        Game next;
+        Game next(testSeed);
         EXPECT_EQ(next.soundMode, SoundMode::EffectsOnly);
         EXPECT_NE(next.music.getStatus(), sf::Music::Playing);
     }

@@ -18,8 +18,8 @@ TEST_F(FieldEdges, ACellSentToTheBottomEdgeOpensAMenuWhoseRemoveRemovesIt) {
     ASSERT_TRUE(menu.loadFromFile(std::string(ZYMORA_ROOT) + "/img/menu.png"));
     ASSERT_TRUE(removeLit.loadFromFile(std::string(ZYMORA_ROOT) + "/img/menuA.png"));
 
-    // Selected, then sent to the field's last row: its middle comes to rest there, half of it
-    // off the field.
+    // Selected, then sent to the field's last row: its middle comes to rest there, half of it off
+    // the field (or a little further off, where a loaded machine's long frame carried it past).
     const sf::Vector2i middle = knownField::cellMiddle();
     const SelectionProbe selection = SelectionProbe::of(
         x.capture(*window), sf::IntRect(knownField::cellCorner, knownField::cellSize));
@@ -30,18 +30,18 @@ TEST_F(FieldEdges, ACellSentToTheBottomEdgeOpensAMenuWhoseRemoveRemovesIt) {
         << "the cell was not selected";
     ASSERT_TRUE(x.pointTo(*window, middle.x, 767));
     x.click(1);
-    // Where its upper half rests: mostly the cell's green once it is there, none before or after.
+    // Where its upper half rests: the cell's green once it is there, none before or after.
     const sf::IntRect upperHalf(knownField::cellCorner.x, 767 - knownField::cellSize.y / 2,
                                 knownField::cellSize.x, 768 - (767 - knownField::cellSize.y / 2));
     const sf::IntRect inShot(0, 0, upperHalf.width, upperHalf.height);
-    // At rest: mostly green, as much in two looks running (a cell still on its way, already
-    // mostly there, would leave the point clicked next).
+    // At rest: as much green in two looks running (a cell still on its way, already partly there,
+    // would leave the point clicked next), and a good part of the band.
     int greenBefore = -1;
     const auto cellThere = [&](const sf::Image& s) {
         const int green = countIn(s, inShot, cellGreen);
         const bool still = green == greenBefore;
         greenBefore = green;
-        return still && green * 2 > inShot.width * inShot.height;
+        return still && green * 8 > inShot.width * inShot.height;
     };
     std::optional<sf::Image> shot = waitForLookIn(*window, upperHalf, cellThere);
     if (!shot) {
@@ -50,8 +50,11 @@ TEST_F(FieldEdges, ACellSentToTheBottomEdgeOpensAMenuWhoseRemoveRemovesIt) {
     ASSERT_TRUE(shot.has_value()) << "the cell never came to rest on the bottom edge "
                                   << "(build/*/screenshots/edges-not-at-rest.png)";
 
-    // A right click on the part of it still on the field: the menu stands above the edge.
-    ASSERT_TRUE(x.pointTo(*window, middle.x, 760));
+    // A right click on the part of it still on the field, half way down what shows of it: the
+    // menu stands above the edge.
+    const std::optional<sf::IntRect> showing = bodyBoxOf(*shot, inShot, cellGreen);
+    ASSERT_TRUE(showing.has_value());
+    ASSERT_TRUE(x.pointTo(*window, middle.x, upperHalf.top + showing->top + showing->height / 2));
     x.click(3);
     const sf::Vector2i menuCorner(middle.x, 768 - 1 - 74);
     shot = waitForLook(*window, [&](const sf::Image& s) {

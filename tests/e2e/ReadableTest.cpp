@@ -43,13 +43,15 @@ class Readable : public ZymoraBinary {
         }
     }
 
-    // Ten looks at the first cell, in ten frames one after another (the score grows every frame),
+    // Looks at the first cell as its number counts down, one for each of five values (a reader
+    // reads one picture alike every time, so a look at the same number again tells nothing new),
     // resting with nothing earned or spent: its number reads as its life, which is its ATP less 5
     // (it lived 95 s when ATP stood at 100, and both fall by a second each second), and the
     // counter reads as the ATP. Read all at once, once taken.
-    void readTheCellsNumberTenTimes(XSession& screen, unsigned long window,
-                                    const sf::IntRect& field, const std::string& size) {
+    void readTheCellsNumber(XSession& screen, unsigned long window, const sf::IntRect& field,
+                            const std::string& size) {
         const sf::Vector2f middle(knownField::cellMiddle());
+        const sf::IntRect plate = around(field, middle, {24.f, 15.f});
         // Once the counter reads, the window shows a whole frame at its new size.
         EXPECT_TRUE(
             waitForLookOn(
@@ -59,22 +61,22 @@ class Readable : public ZymoraBinary {
                 })
                 .has_value())
             << size << ": the ATP counter never read";
-        constexpr int lookCount = 10;
+        constexpr int lookCount = 5;
         std::vector<sf::Image> looks{screen.capture(window)};
         while (looks.size() < lookCount) {
             const sf::Image& last = looks.back();
             const std::optional<sf::Image> next =
                 waitForLookOn(screen, window, [&](const sf::Image& s) {
-                    return s.getSize() == last.getSize() && !sameIn(s, last, scoreCornerIn(field));
+                    return s.getSize() == last.getSize() && !sameIn(s, last, plate);
                 });
-            ASSERT_TRUE(next.has_value()) << size << ": no new frame after " << looks.size();
+            ASSERT_TRUE(next.has_value()) << size << ": the number stood at one value for 10 s";
             looks.push_back(*next);
         }
         std::vector<TextPart> parts;
         for (const sf::Image& look : looks) {
             parts.push_back({look, atpCornerIn(field)});
             // Its place: the plate it stands on, at the cell's middle.
-            parts.push_back({look, around(field, middle, {24.f, 15.f}), Reading::Word});
+            parts.push_back({look, plate, Reading::Word});
         }
         const std::vector<ReadText> read = readLines(parts);
         int right = 0, counterRead = 0;
@@ -186,7 +188,7 @@ class Readable : public ZymoraBinary {
                      const std::string& size) {
         SCOPED_TRACE(size);
         readTheMenu(screen, window, field, size);
-        readTheCellsNumberTenTimes(screen, window, field, size);
+        readTheCellsNumber(screen, window, field, size);
     }
 
     const ScratchFolder config{"config"};
@@ -226,6 +228,11 @@ TEST_F(Readable, TheNumbersThePriceAndTheMenuReadInAnyWindowAndFullscreen) {
     field = waitForSize(screen, *window, {1920, 1080});
     ASSERT_TRUE(field.has_value());
     readThePriceOverTheGlucose(screen, *window, *field, "fullscreen-1920x1080");
+    // The prices read, the rest needs no field as the seed laid it out: back to normal speed, the
+    // speed button's next, so that the cell's number counts down a value a second.
+    const sf::Vector2i speedButton = cornerButtonMiddle(*field, 3);
+    ASSERT_TRUE(screen.pointTo(*window, speedButton.x, speedButton.y));
+    screen.click(leftButton);
     readTheRest(screen, *window, *field, "fullscreen-1920x1080");
 
     screen.key("F11");

@@ -240,7 +240,7 @@ TEST_F(EndScreensTest, APlayThroughPlayedPartlyGentleCountsAmongTheGentleBests) 
 
 TEST_F(EndScreensTest, APlayThroughClosedBeforeItIsLostKeepsItsScoreAsItStands) {
     keepBestOnDisk(100);
-    Game closed;
+    Game closed(testSeed);
     ASSERT_TRUE(closed.start());
     closed.world->score = 4321;
     closed.world->won = true;

@@ -222,7 +222,7 @@ TEST_F(GuideTest, AFirstRunOpensOnTheFirstPageAndGoingThroughItKeepsTheMarkForLa
             fs::create_directories(*gameConfigFolder());
             std::ofstream(*gameConfigFolder() + "/guide") << c.markBefore;
         }
-        Game first;
+        Game first(testSeed);
         ASSERT_TRUE(first.start());
         first.window.setFramerateLimit(0);
         EXPECT_EQ(shownPage(first), c.shows ? std::optional<int>(0) : std::nullopt) << c.what;
@@ -245,7 +245,7 @@ TEST_F(GuideTest, AFirstRunOpensOnTheFirstPageAndGoingThroughItKeepsTheMarkForLa
         first.window.close();
         first.finish();
 
-        Game later;
+        Game later(testSeed);
         ASSERT_TRUE(later.start());
         EXPECT_FALSE(shownPage(later).has_value()) << c.what << ": a later start plays at once";
     }

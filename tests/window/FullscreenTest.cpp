@@ -114,7 +114,7 @@ TEST(FullscreenTest, TheKeysAndTheButtonWorkInEveryStateAndAreNeverACommand) {
 TEST(FullscreenTest, ClosedFullscreenTheNextStartOpensFullscreenAndLeavesToTheSizeFromBefore) {
     std::filesystem::remove(*gameConfigFolder() + "/window");
     {
-        Game first;
+        Game first(testSeed);
         ASSERT_TRUE(first.start());
         first.window.setSize({1000, 700});
         ASSERT_TRUE(framesUntilFitted(first, {1000, 700}));
@@ -125,7 +125,7 @@ TEST(FullscreenTest, ClosedFullscreenTheNextStartOpensFullscreenAndLeavesToTheSi
     }
     EXPECT_EQ(readFile(*gameConfigFolder() + "/window"), "1000x700 fullscreen\n");
 
-    Game next;
+    Game next(testSeed);
     ASSERT_TRUE(next.start());
     next.window.setFramerateLimit(0);
     EXPECT_TRUE(framesUntilFitted(next, screenSize())) << "it did not open fullscreen";
