@@ -33,17 +33,21 @@ TEST_F(FieldEdges, ACellSentToTheBottomEdgeOpensAMenuWhoseRemoveRemovesIt) {
     // Where its upper half rests: the cell's green once it is there, none before or after.
     const sf::IntRect upperHalf(knownField::cellCorner.x, 767 - knownField::cellSize.y / 2,
                                 knownField::cellSize.x, 768 - (767 - knownField::cellSize.y / 2));
-    const sf::IntRect inShot(0, 0, upperHalf.width, upperHalf.height);
-    // At rest: as much green in two looks running (a cell still on its way, already partly there,
-    // would leave the point clicked next), and a good part of the band.
-    int greenBefore = -1;
+    // At rest: as much green in two frames running, and a good part of the band. A cell still on
+    // its way, already partly there, would leave the point clicked next; two looks at one frame
+    // (a loaded machine draws few) would not tell. The score grows every frame.
+    const sf::IntRect score = scoreCornerIn({0, 0, 1366, 768});
+    std::optional<sf::Image> lastFrame;
     const auto cellThere = [&](const sf::Image& s) {
-        const int green = countIn(s, inShot, cellGreen);
-        const bool still = green == greenBefore;
-        greenBefore = green;
-        return still && green * 8 > inShot.width * inShot.height;
+        if (lastFrame && sameIn(s, *lastFrame, score)) {
+            return false; // the frame looked at last time
+        }
+        const int green = countIn(s, upperHalf, cellGreen);
+        const bool still = lastFrame && countIn(*lastFrame, upperHalf, cellGreen) == green;
+        lastFrame = s;
+        return still && green * 8 > upperHalf.width * upperHalf.height;
     };
-    std::optional<sf::Image> shot = waitForLookIn(*window, upperHalf, cellThere);
+    std::optional<sf::Image> shot = waitForLook(*window, cellThere);
     if (!shot) {
         x.capture(*window).saveToFile(screenshotPath("edges-not-at-rest"));
     }
@@ -52,9 +56,9 @@ TEST_F(FieldEdges, ACellSentToTheBottomEdgeOpensAMenuWhoseRemoveRemovesIt) {
 
     // A right click on the part of it still on the field, half way down what shows of it: the
     // menu stands above the edge.
-    const std::optional<sf::IntRect> showing = bodyBoxOf(*shot, inShot, cellGreen);
+    const std::optional<sf::IntRect> showing = bodyBoxOf(*shot, upperHalf, cellGreen);
     ASSERT_TRUE(showing.has_value());
-    ASSERT_TRUE(x.pointTo(*window, middle.x, upperHalf.top + showing->top + showing->height / 2));
+    ASSERT_TRUE(x.pointTo(*window, middle.x, showing->top + showing->height / 2));
     x.click(3);
     const sf::Vector2i menuCorner(middle.x, 768 - 1 - 74);
     shot = waitForLook(*window, [&](const sf::Image& s) {
@@ -67,6 +71,7 @@ TEST_F(FieldEdges, ACellSentToTheBottomEdgeOpensAMenuWhoseRemoveRemovesIt) {
     // Its second entry removes the cell: nothing of it shows on the edge any more.
     ASSERT_TRUE(x.pointTo(*window, menuCorner.x + 50, menuCorner.y + 37 + 18));
     x.click(1);
+    const sf::IntRect inShot(0, 0, upperHalf.width, upperHalf.height);
     shot = waitForLookIn(*window, upperHalf,
                          [&](const sf::Image& s) { return countIn(s, inShot, cellGreen) == 0; });
     EXPECT_TRUE(shot.has_value()) << "the cell is still there";
