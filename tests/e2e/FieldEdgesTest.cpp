@@ -65,7 +65,11 @@ TEST_F(FieldEdges, ACellSentToTheBottomEdgeOpensAMenuWhoseRemoveRemovesIt) {
         return opaqueShare(s, menu, menuCorner) > 0.8 ||
                opaqueShare(s, removeLit, menuCorner) > 0.8;
     });
-    ASSERT_TRUE(shot.has_value()) << "no menu above the edge";
+    if (!shot) {
+        x.capture(*window).saveToFile(screenshotPath("edges-no-menu"));
+    }
+    ASSERT_TRUE(shot.has_value())
+        << "no menu above the edge (build/*/screenshots/edges-no-menu.png)";
     shot->saveToFile(screenshotPath("edges-menu"));
 
     // Its second entry removes the cell: nothing of it shows on the edge any more.
