@@ -94,15 +94,20 @@ struct XSession::SharedPixels {
     std::size_t capacity = 0;
 };
 
-XSession::~XSession() {
-    if (shared && display) {
+void XSession::letGoOfSharedPixels() {
+    if (!shared) {
+        return;
+    }
+    if (display) {
         XShmDetach(asDisplay(display), &shared->segment);
         XSync(asDisplay(display), False);
     }
-    if (shared) {
-        shmdt(shared->segment.shmaddr);
-        delete shared;
-    }
+    shmdt(shared->segment.shmaddr);
+    shared.reset();
+}
+
+XSession::~XSession() {
+    letGoOfSharedPixels();
     if (display) {
         XCloseDisplay(asDisplay(display));
     }
@@ -114,15 +119,9 @@ XSession::SharedPixels* XSession::sharedPixels(std::size_t bytes) {
         return nullptr;
     }
     if (shared && shared->capacity >= bytes) {
-        return shared;
+        return shared.get();
     }
-    if (shared) {
-        XShmDetach(d, &shared->segment);
-        XSync(d, False);
-        shmdt(shared->segment.shmaddr);
-        delete shared;
-        shared = nullptr;
-    }
+    letGoOfSharedPixels();
     sharing = XShmQueryExtension(d) == True;
     if (!sharing) {
         return nullptr;
@@ -152,8 +151,8 @@ XSession::SharedPixels* XSession::sharedPixels(std::size_t bytes) {
         return nullptr;
     }
     made->capacity = capacity;
-    shared = made.release();
-    return shared;
+    shared = std::move(made);
+    return shared.get();
 }
 
 std::vector<unsigned long> XSession::windowsTitled(const std::string& title) {

@@ -6,6 +6,7 @@
 
 #include "support/Commands.hpp"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -78,7 +79,8 @@ class XSession {
     // passed through the connection costs the test and the server many times more.
     struct SharedPixels;
     SharedPixels* sharedPixels(std::size_t bytes);
-    SharedPixels* shared = nullptr;
+    void letGoOfSharedPixels();
+    std::unique_ptr<SharedPixels> shared;
     bool sharing = true; // until the server has refused it once
 
     void* display = nullptr;
