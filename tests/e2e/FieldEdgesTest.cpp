@@ -9,7 +9,11 @@ class FieldEdges : public ZymoraBinary {};
 TEST_F(FieldEdges, ACellSentToTheBottomEdgeOpensAMenuWhoseRemoveRemovesIt) {
     const ScratchFile errors("stderr");
     std::optional<GameProcess> game;
-    const std::optional<unsigned long> window = startGame(game, ZYMORA_ROOT, errors.path);
+    // Played gentle: the way to the bottom edge costs all but 14 of the ATP, which the upkeep
+    // takes in 14 s at normal speed, and a loaded machine's waits can take longer than that.
+    const std::optional<unsigned long> window =
+        startGame(game, ZYMORA_ROOT, errors.path, {}, gameBinary(),
+                  {knownField::seedOption, "--speed", "gentle"});
     ASSERT_TRUE(window.has_value()) << readFile(errors.path);
     ASSERT_GE(waitForField(*window, "edges-start"), 0.8);
     // The menu as it shows with nothing lit, or with its second entry lit: the pointer stays on
