@@ -205,26 +205,25 @@ bool XSession::hasIcon(unsigned long window) {
 }
 
 sf::Image XSession::capture(unsigned long window) {
-    const sf::Vector2u size = windowSize(window);
-    return capture(window, {0, 0, static_cast<int>(size.x), static_cast<int>(size.y)});
+    // X's windows are at most 32767 pixels a side: the area is the whole window, clipped to it.
+    return capture(window, {0, 0, 1 << 15, 1 << 15});
 }
 
 sf::Image XSession::capture(unsigned long window, sf::IntRect area) {
-    const sf::Vector2u windowIs = windowSize(window);
+    Display* d = asDisplay(display);
+    XWindowAttributes attributes{};
+    const bool described = XGetWindowAttributes(d, window, &attributes) != 0;
     sf::Image shot;
     // Asked for beyond the window, the server refuses the whole request.
     sf::IntRect within;
-    if (!area.intersects({0, 0, static_cast<int>(windowIs.x), static_cast<int>(windowIs.y)},
-                         within)) {
+    if (!area.intersects({0, 0, attributes.width, attributes.height}, within)) {
         return shot;
     }
     const sf::Vector2u size(static_cast<unsigned>(within.width),
                             static_cast<unsigned>(within.height));
-    Display* d = asDisplay(display);
     XImage* image = nullptr;
     bool inShared = false;
-    XWindowAttributes attributes{};
-    if (XGetWindowAttributes(d, window, &attributes) != 0) {
+    if (described) {
         if (SharedPixels* pixels = sharedPixels(std::size_t{size.x} * size.y * 4)) {
             image =
                 XShmCreateImage(d, attributes.visual, static_cast<unsigned>(attributes.depth),
