@@ -14,8 +14,8 @@
 FloorFrame::FloorFrame(const Game& game, const TextureAtlas& atlas, const sf::Texture& labelGlyphs,
                        const sf::Texture& figureGlyphs)
     : atlas(&atlas) {
-    const World& world = *game.world;
-    const Looks& looks = *game.looks;
+    const World& world = game.world();
+    const Looks& looks = game.screen().looks;
     const auto image = [&](const char* imageKey, sf::Vector2f corner) {
         sf::Sprite sprite(looks.image(imageKey));
         sprite.setPosition(corner);
@@ -65,7 +65,7 @@ FloorFrame::FloorFrame(const Game& game, const TextureAtlas& atlas, const sf::Te
             break;
         }
     }
-    for (const TimedText& message : game.messages.shown) {
+    for (const TimedText& message : game.screen().messages.shown) {
         addText(message.text);
     }
     addText(looks.hud.score);
@@ -76,8 +76,8 @@ FloorFrame::FloorFrame(const Game& game, const TextureAtlas& atlas, const sf::Te
 }
 
 void FloorFrame::addFeedback(const Game& game, const sf::Texture& figureGlyphs) {
-    const Looks& looks = *game.looks;
-    const Feedback& feedback = game.feedback;
+    const Looks& looks = game.screen().looks;
+    const Feedback& feedback = game.screen().feedback;
     for (const SinkingGrain& grain : feedback.grains) {
         sf::Sprite sprite(looks.image(key::glucose1));
         sprite.setPosition(grainCorner(grain));

@@ -70,18 +70,45 @@ struct Stopwatch {
     }
 };
 
+PlayThroughOptions seeded(std::uint32_t seed) {
+    PlayThroughOptions options;
+    options.seed = seed;
+    return options;
+}
+
+// A left click at a point of the field, as the player's hand gives it: the game reads the pointer.
+void clickAt(Game& game, sf::Vector2i point) {
+    sf::RenderWindow& window = game.desktop().window();
+    const sf::Vector2i pixel = window.mapCoordsToPixel(sf::Vector2f(point));
+    sf::Mouse::setPosition(pixel, window);
+    sf::Event press;
+    press.type = sf::Event::MouseButtonPressed;
+    press.mouseButton = {sf::Mouse::Left, pixel.x, pixel.y};
+    game.handleEvent(press);
+}
+
+// The click that lifts the pause, on the field clear of the buttons.
+void resume(Game& game) {
+    if (game.overlays().shown() == Overlay::Paused) {
+        clickAt(game, {683, 400});
+    }
+}
+
 bool startGame(Game& game, benchmark::State& state, unsigned frameLimit = 0) {
     if (!game.start()) {
         state.SkipWithError("set-up failed: run from the repository root");
         return false;
     }
-    game.window.setFramerateLimit(frameLimit);
-    game.overlay = Overlay::None; // a first run on this machine would open the guide
+    game.desktop().window().setFramerateLimit(frameLimit);
+    if (game.overlays().shown() == Overlay::Guide) {
+        clickAt(game,
+                {60, 20}); // a first run on this machine opens the guide: its button closes it
+    }
     return true;
 }
 
 void endGame(Game& game) {
-    game.window.close();
+    game.desktop().window().close();
     game.finish();
 }
 
@@ -96,11 +123,11 @@ sf::Vector2f gridSpot(int index) {
 // The world held as it is: no respawn, no expiry, no end image; and figures of ATP floating over
 // the field, each at its own age, as many as asked, as a colony earning everywhere shows them.
 void holdTheWorld(Game& game, int figures = 0) {
-    for (Respawn& respawn : game.world->respawns) {
+    for (Respawn& respawn : game.world().respawns) {
         respawn.countdown = 1e12;
     }
-    game.world->atp = 1e9; // a colony at play: 1,000 cells would lose the game in 7 frames
-    std::vector<FloatingFigure>& earned = game.feedback.earned;
+    game.world().atp = 1e9; // a colony at play: 1,000 cells would lose the game in 7 frames
+    std::vector<FloatingFigure>& earned = game.screen().feedback.earned;
     earned.resize(static_cast<std::size_t>(figures), {30, {}});
     for (int i = 0; i < figures; ++i) {
         FloatingFigure& figure = earned[static_cast<std::size_t>(i)];
@@ -114,23 +141,24 @@ void holdTheWorld(Game& game, int figures = 0) {
 void timeFramesAgainstFloor(benchmark::State& state, Game& game, bool hold, int figures = 0) {
     // The floor's own atlas, as the game would make it, so it does not depend on how the game
     // draws.
-    NumberLabels labels(game.looks->font, lifeLabelSize, sf::Color::White);
+    NumberLabels labels(game.screen().looks.font, lifeLabelSize, sf::Color::White);
     labels.reload();
-    NumberLabels figureLabels(game.looks->font, figureSizePx, sf::Color::White, {U'\u2212', U'+'});
+    NumberLabels figureLabels(game.screen().looks.font, figureSizePx, sf::Color::White,
+                              {U'\u2212', U'+'});
     figureLabels.reload();
     const std::unique_ptr<TextureAtlas> atlas =
-        packWorldAtlas(game.looks->registry, {&labels.sheet(), &figureLabels.sheet()});
+        packWorldAtlas(game.screen().looks.registry, {&labels.sheet(), &figureLabels.sheet()});
     Stopwatch frames, floors;
     std::size_t calls = 0;
     for (auto _ : state) {
         if (hold) {
             holdTheWorld(game, figures);
         }
-        const std::size_t callsBefore = game.looks->canvas.drawCalls();
+        const std::size_t callsBefore = game.screen().looks.canvas.drawCalls();
         state.SetIterationTime(frames.time([&] { game.frame(frameMs); }) / 1e3);
-        calls += game.looks->canvas.drawCalls() - callsBefore;
+        calls += game.screen().looks.canvas.drawCalls() - callsBefore;
         const FloorFrame floor(game, *atlas, labels.sheet(), figureLabels.sheet());
-        floors.time([&] { floor.draw(game.window); });
+        floors.time([&] { floor.draw(game.desktop().window()); });
     }
     using benchmark::Counter;
     state.counters["frame_ms"] = Counter(frames.wall, Counter::kAvgIterations);
@@ -147,11 +175,11 @@ void timeFramesAgainstFloor(benchmark::State& state, Game& game, bool hold, int 
 // figures of ATP floating over it; with range(2), the first cell selected and its way priced to
 // the far corner of the field, across the nutrients it would sweep.
 void BM_FrameAgainstFloor(benchmark::State& state) {
-    Game game(1);
+    Game game(seeded(1));
     if (!startGame(game, state)) {
         return;
     }
-    World& world = *game.world;
+    World& world = game.world();
     while (!world.cells.empty()) {
         removeCell(world, 0);
     }
@@ -185,7 +213,7 @@ BENCHMARK(BM_FrameAgainstFloor)
 // The first two seconds of a fresh play-through, as the player gets it: one cell, the first
 // nutrients and respawns, no warm-up.
 void BM_FreshPlayThroughAgainstFloor(benchmark::State& state) {
-    Game game(1);
+    Game game(seeded(1));
     if (!startGame(game, state)) {
         return;
     }
@@ -200,7 +228,7 @@ BENCHMARK(BM_FreshPlayThroughAgainstFloor)
 // The game at start, paced at 60 frames a second, beside a bare SFML program in a second window
 // that clears, copies the field and displays at the same pace: frame by frame, one and the other.
 void BM_IdleAgainstBare(benchmark::State& state) {
-    Game game(1);
+    Game game(seeded(1));
     if (!startGame(game, state, frameRateLimit)) {
         return;
     }
@@ -208,13 +236,13 @@ void BM_IdleAgainstBare(benchmark::State& state) {
     bare.setFramerateLimit(frameRateLimit);
     // The bare window took the focus as it opened, which pauses the game: the game takes it back,
     // and the pause is lifted as a player's click would lift it.
-    game.window.requestFocus();
+    game.desktop().window().requestFocus();
     for (const sf::Clock waited;
-         !game.window.hasFocus() && waited.getElapsedTime() < sf::seconds(5);) {
+         !game.desktop().window().hasFocus() && waited.getElapsedTime() < sf::seconds(5);) {
         game.frame(0);
     }
     game.frame(0); // the focus events are in by now: the round trip above brought them
-    game.overlay = Overlay::None;
+    resume(game);
     sf::Texture field;
     if (!field.loadFromFile("img/bg.png")) {
         state.SkipWithError("no img/bg.png: run from the repository root");
@@ -237,7 +265,7 @@ void BM_IdleAgainstBare(benchmark::State& state) {
     state.counters["game_cpu_ms"] = Counter(gameFrames.cpu, Counter::kAvgIterations);
     state.counters["bare_cpu_ms"] = Counter(bareFrames.cpu, Counter::kAvgIterations);
     state.counters["cpu_ratio"] = gameFrames.cpu / bareFrames.cpu;
-    state.counters["cells"] = static_cast<double>(game.world->cells.size());
+    state.counters["cells"] = static_cast<double>(game.world().cells.size());
     state.counters["rss_mib"] = residentMib();
     bare.close();
     endGame(game);
@@ -249,7 +277,7 @@ BENCHMARK(BM_IdleAgainstBare)->Iterations(300)->UseManualTime()->Unit(benchmark:
 // stands still and the loop shows its still picture only a few times a second, so it should cost
 // a tenth of playing at most.
 void BM_PausedAgainstPlaying(benchmark::State& state) {
-    Game game(1);
+    Game game(seeded(1));
     if (!startGame(game, state, frameRateLimit)) {
         return;
     }
@@ -262,11 +290,40 @@ void BM_PausedAgainstPlaying(benchmark::State& state) {
             frameTime = game.runOneTurn(frameTime, frameClock);
         }
     };
+    // The player leaves for this window, which takes the focus, and the game pauses; the player
+    // comes back, and a click lifts the pause.
+    sf::Window elsewhere(sf::VideoMode(200, 200), "elsewhere");
+    const auto waitFor = [&](auto holds) {
+        for (const sf::Clock waited; !holds() && waited.getElapsedTime() < sf::seconds(5);) {
+            game.frame(0);
+        }
+        return holds();
+    };
+    const auto comeBack = [&] {
+        game.desktop().window().requestFocus();
+        const bool back = waitFor([&] { return game.desktop().window().hasFocus(); });
+        game.frame(0); // the focus events are in by now: the round trip above brought them
+        resume(game);
+        return back && game.overlays().shown() == Overlay::None;
+    };
+    const auto leave = [&] {
+        elsewhere.requestFocus();
+        return waitFor([&] {
+            game.frame(frameMs);
+            return game.overlays().shown() == Overlay::Paused;
+        });
+    };
     Stopwatch playing, paused;
     for (auto _ : state) {
-        game.overlay = Overlay::None;
+        if (!comeBack()) {
+            state.SkipWithError("the game did not play on once it had the focus back");
+            break;
+        }
         playing.time([&] { loopFor(spanMs); });
-        game.overlay = Overlay::Paused;
+        if (!leave()) {
+            state.SkipWithError("the game did not pause when another window took the focus");
+            break;
+        }
         paused.time([&] { loopFor(spanMs); });
     }
     const double playingShare = playing.cpu / playing.wall, pausedShare = paused.cpu / paused.wall;
@@ -281,18 +338,18 @@ BENCHMARK(BM_PausedAgainstPlaying)->Iterations(2)->Unit(benchmark::kMillisecond)
 // batch drawn for a second, and the resident memory after each. The growth per 1,000 should be
 // the nutrients' own size, not anything the renderer keeps per draw.
 void BM_FieldGrowth(benchmark::State& state) {
-    Game game(1);
+    Game game(seeded(1));
     if (!startGame(game, state)) {
         return;
     }
-    game.world->nutrients.clear();
+    game.world().nutrients.clear();
     constexpr int batches = 6;
     constexpr int perBatch = 1000;
     double first = 0, last = 0;
     for (auto _ : state) {
         for (int batch = 0; batch < batches; ++batch) {
             for (int i = 0; i < perBatch; ++i) {
-                spawnNutrient(*game.world, nutrientKinds[static_cast<std::size_t>(i % 4)], 0);
+                spawnNutrient(game.world(), nutrientKinds[static_cast<std::size_t>(i % 4)], 0);
             }
             for (int frame = 0; frame < 60; ++frame) {
                 holdTheWorld(game);
@@ -302,7 +359,7 @@ void BM_FieldGrowth(benchmark::State& state) {
             (batch == 0 ? first : last) = residentMib();
         }
     }
-    state.counters["nutrients"] = static_cast<double>(game.world->nutrients.size());
+    state.counters["nutrients"] = static_cast<double>(game.world().nutrients.size());
     state.counters["rss_mib"] = last;
     state.counters["kib_per_1000_nutrients"] = (last - first) * 1024.0 / (batches - 1);
     endGame(game);

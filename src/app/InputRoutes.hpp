@@ -1,11 +1,8 @@
 #pragma once
 
-#include <SFML/Window/Mouse.hpp>
+#include "ui/Overlay.hpp"
 
-// What stands between the player and the world, one at a time: nothing, the pause veil, the
-// guide, or the won game the guide offers, played back. It decides where input goes, and whether
-// time moves the world.
-enum class Overlay { None, Paused, Guide, WonGame };
+#include <SFML/Window/Mouse.hpp>
 
 // What a press lands on besides the field: a corner button, or the guide's offer to watch a won
 // game (on its last page, when there is one to show).

@@ -35,8 +35,8 @@ class WonGameShow {
     Playback playback;
     std::unique_ptr<World> world;
     Feedback feedback;
-    Messages messages;                 // none: a show has no pointer to stand them at
-    std::optional<RecordedFrame> due;  // the next frame, read but not yet shown
-    double owedMs = 0.0;               // the player's time not yet shown
+    Messages messages;                // none: a show has no pointer to stand them at
+    std::optional<RecordedFrame> due; // the next frame, read but not yet shown
+    double owedMs = 0.0;              // the player's time not yet shown
     bool ended = false;
 };

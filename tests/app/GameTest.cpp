@@ -1,15 +1,19 @@
 #include "app/Game.hpp"
+#include "app/StepSources.hpp"
 #include "assets/GameAssets.hpp"
 #include "assets/Shapes.hpp"
 #include "support/GameFixture.hpp"
 #include "support/WindowEvents.hpp"
 #include "support/WorldSetup.hpp"
+#include "support/WorldShapes.hpp"
+#include "world/Digest.hpp"
 #include "world/FieldSize.hpp"
 
 #include <SFML/System/Clock.hpp>
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <sstream>
 
 namespace {
 
@@ -19,47 +23,62 @@ class GameTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(game.start());
-        game.window.setFramerateLimit(0); // tests need not wait for the screen
+        game.desktop().window().setFramerateLimit(0); // tests need not wait for the screen
     }
 
-    Game game{testSeed};
+    Game game{seeded(testSeed)};
 };
 
 TEST_F(GameTest, SetUpBuildsAFreshPlayThrough) {
-    EXPECT_TRUE(game.window.isOpen());
-    EXPECT_EQ(game.window.getSize(), sf::Vector2u(fieldWidth, fieldHeight));
-    ASSERT_NE(game.looks, nullptr);
+    EXPECT_TRUE(game.desktop().window().isOpen());
+    EXPECT_EQ(game.desktop().window().getSize(), sf::Vector2u(fieldWidth, fieldHeight));
     for (const TextureFile& file : textureFiles) {
-        EXPECT_NE(game.looks->registry.getTexture(file.key), nullptr) << file.key;
+        EXPECT_NE(game.screen().looks.registry.getTexture(file.key), nullptr) << file.key;
     }
-    EXPECT_EQ(game.looks->hud.message.getString(), "You don't have enough ATP !");
-    EXPECT_EQ(game.looks->hud.atp.getFont(), &game.looks->font);
-    ASSERT_NE(game.looks->atlas, nullptr);
-    EXPECT_EQ(game.looks->canvas.atlas(), game.looks->atlas.get());
+    EXPECT_EQ(game.screen().looks.hud.message.getString(), "You don't have enough ATP !");
+    EXPECT_EQ(game.screen().looks.hud.atp.getFont(), &game.screen().looks.font);
+    ASSERT_NE(game.screen().looks.atlas, nullptr);
+    EXPECT_EQ(game.screen().looks.canvas.atlas(), game.screen().looks.atlas.get());
 
     // The world from the game's seed, with the shapes of the images the game draws.
-    ASSERT_NE(game.world, nullptr);
-    const World fromTheSeed(shapesOf(game.looks->registry), game.seed);
-    ASSERT_EQ(game.world->cells.size(), 1u);
-    EXPECT_EQ(game.world->cells[0]->getPosition(), fromTheSeed.cells[0]->getPosition());
-    EXPECT_EQ(game.world->cells[0]->size, sf::Vector2i(game.looks->image(key::cell1).getSize()));
-    EXPECT_EQ(game.world->boss.size, sf::Vector2i(game.looks->image(key::boss).getSize()));
-    EXPECT_EQ(game.world->atp, 100.0);
-    EXPECT_TRUE(game.commands.empty());
-    EXPECT_EQ(game.overlay, Overlay::None) << "this folder's mark says the guide was seen";
+    const World fromTheSeed(shapesOf(game.screen().looks.registry), testSeed);
+    ASSERT_EQ(game.world().cells.size(), 1u);
+    EXPECT_EQ(game.world().cells[0]->getPosition(), fromTheSeed.cells[0]->getPosition());
+    EXPECT_EQ(game.world().cells[0]->size,
+              sf::Vector2i(game.screen().looks.image(key::cell1).getSize()));
+    EXPECT_EQ(game.world().boss.size, sf::Vector2i(game.screen().looks.image(key::boss).getSize()));
+    EXPECT_EQ(game.world().atp, 100.0);
+    EXPECT_TRUE(game.steps().pending().empty());
+    EXPECT_EQ(game.overlays().shown(), Overlay::None)
+        << "this folder's mark says the guide was seen";
 
     // The test's OpenAL plays into its null device, which counts as a device.
-    EXPECT_EQ(game.music.getStatus(), sf::Music::Playing);
-    EXPECT_TRUE(game.music.getLoop());
+    EXPECT_EQ(game.audio().musicStatus(), sf::Music::Playing);
+    EXPECT_TRUE(game.audio().musicLoops());
 }
 
-TEST_F(GameTest, WithoutASeedEachPlayThroughIsSeededFromTheClock) {
+TEST(StepSources, WithoutASeedEachPlayThroughIsSeededFromTheClock) {
+    // The world a source makes is its seed's: equal digests say which seed it was.
+    const auto seedOf = [](StepSource& steps, std::uint32_t from, std::uint32_t to) {
+        const std::unique_ptr<World> made = steps.makeWorld(gameShapes());
+        for (std::uint32_t seed = from; seed <= to; ++seed) {
+            if (digestOf(World(gameShapes(), seed)) == digestOf(*made)) {
+                return std::optional<std::uint32_t>(seed);
+            }
+        }
+        return std::optional<std::uint32_t>();
+    };
+    std::ostringstream errors;
     const auto before = static_cast<std::uint32_t>(std::time(nullptr));
-    const Game fromTheClock;
+    const std::unique_ptr<StepSource> fromTheClock =
+        stepSourceFor(std::nullopt, std::nullopt, GameSpeed::Normal, errors);
     const auto after = static_cast<std::uint32_t>(std::time(nullptr));
-    EXPECT_GE(fromTheClock.seed, before);
-    EXPECT_LE(fromTheClock.seed, after);
-    EXPECT_EQ(Game(42).seed, 42u);
+    ASSERT_NE(fromTheClock, nullptr);
+    EXPECT_TRUE(seedOf(*fromTheClock, before, after)) << "not seeded from the clock's second";
+    const std::unique_ptr<StepSource> seeded =
+        stepSourceFor(42u, std::nullopt, GameSpeed::Normal, errors);
+    EXPECT_EQ(seedOf(*seeded, 42, 42), std::optional<std::uint32_t>(42));
+    EXPECT_EQ(errors.str(), "");
 }
 
 TEST_F(GameTest, EventsEndThePlayThroughOnlyAsTheScreenStateAllows) {
@@ -104,26 +123,31 @@ TEST_F(GameTest, EventsEndThePlayThroughOnlyAsTheScreenStateAllows) {
         // each that ends it.
         std::optional<Game> ending;
         if (!c.windowOpen) {
-            ending.emplace(testSeed);
+            ending.emplace(seeded(testSeed));
             ASSERT_TRUE(ending->start());
         }
         Game& fresh = ending ? *ending : game;
-        sf::Mouse::setPosition(onField, fresh.window);
-        fresh.world->menu.open = false;
-        fresh.world->lost = c.gameOver;
-        fresh.world->won = c.won;
-        fresh.overlay = c.paused ? Overlay::Paused : Overlay::None;
+        sf::Mouse::setPosition(onField, fresh.desktop().window());
+        if (c.paused && fresh.overlays().shown() != Overlay::Paused) {
+            ASSERT_TRUE(framesUntilPausedByLeaving(fresh)) << c.what;
+            sf::Mouse::setPosition(onField, fresh.desktop().window());
+        }
+        ASSERT_EQ(fresh.overlays().shown() == Overlay::Paused, c.paused) << c.what;
+        fresh.world().menu.open = false;
+        fresh.world().lost = c.gameOver;
+        fresh.world().won = c.won;
         fresh.handleEvent(c.event);
         if (c.paused) {
             // Wherever the pointer is, paused commands nothing.
-            EXPECT_TRUE(fresh.commands.empty()) << c.what;
+            EXPECT_TRUE(fresh.steps().pending().empty()) << c.what;
         }
-        EXPECT_EQ(fresh.window.isOpen(), c.windowOpen) << c.what;
+        EXPECT_EQ(fresh.desktop().window().isOpen(), c.windowOpen) << c.what;
         // The frame in progress still runs to its end, into a window that may be gone.
         fresh.frame(16);
-        EXPECT_EQ(fresh.window.isOpen(), c.windowOpen) << c.what;
+        EXPECT_EQ(fresh.desktop().window().isOpen(), c.windowOpen) << c.what;
         if (!c.windowOpen) {
-            EXPECT_EQ(fresh.finish(), c.newPlayThrough) << c.what;
+            EXPECT_EQ(fresh.finish(), c.newPlayThrough ? Outcome::Restart : Outcome::Quit)
+                << c.what;
         }
     }
 }
@@ -131,19 +155,18 @@ TEST_F(GameTest, EventsEndThePlayThroughOnlyAsTheScreenStateAllows) {
 TEST_F(GameTest, FramesRunAtAnyFrameTimeAndFinishReleasesTheRegistryAndItsUsers) {
     for (double frameTime : {0.0, 16.0, 17.0, 250.0, 0.0}) {
         game.frame(frameTime);
-        EXPECT_TRUE(game.window.isOpen());
+        EXPECT_TRUE(game.desktop().window().isOpen());
     }
-    game.window.close();
-    EXPECT_FALSE(game.finish());
+    game.desktop().window().close();
+    EXPECT_EQ(game.finish(), Outcome::Quit);
     // The registry goes with everything that draws from it.
-    EXPECT_EQ(game.looks, nullptr);
-    EXPECT_EQ(game.world, nullptr);
+    EXPECT_FALSE(game.holdsAWorld());
 }
 
 // Places the pointer on a window pixel and reads it back as the game reads it.
 sf::Vector2i pointerAt(Game& game, sf::Vector2i pixel) {
-    sf::Mouse::setPosition(pixel, game.window);
-    return game.pointerPosition();
+    sf::Mouse::setPosition(pixel, game.desktop().window());
+    return game.desktop().pointer();
 }
 
 TEST_F(GameTest, ThePointerReadsInGameCoordinatesAtTheWindowsOwnSize) {
@@ -159,15 +182,15 @@ TEST_F(GameTest, ThePointerReadsInGameCoordinatesAtTheWindowsOwnSize) {
 // Asks the X server for a new window size and runs frames until the game has fitted the field to
 // it.
 ::testing::AssertionResult resizeAndWait(Game& game, sf::Vector2u size) {
-    game.window.setSize(size);
+    game.desktop().window().setSize(size);
     return framesUntilFitted(game, size);
 }
 
 // The window's pixels as the last frame left them.
 sf::Image windowPixels(Game& game) {
     sf::Texture texture;
-    texture.create(game.window.getSize().x, game.window.getSize().y);
-    texture.update(game.window);
+    texture.create(game.desktop().window().getSize().x, game.desktop().window().getSize().y);
+    texture.update(game.desktop().window());
     return texture.copyToImage();
 }
 

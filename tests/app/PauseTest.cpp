@@ -24,25 +24,25 @@ class PauseTest : public LiveGame {
             sendCornerTo(cellAt(clearX + 10.f * i, clearY), 1200, 700);
         }
         cellAt(clearX, 600).dividing = true;
-        game.messages.shown.emplace_back(game.looks->hud.message, 1500.0);
+        game.screen().messages.shown.emplace_back(game.screen().looks.hud.message, 1500.0);
         world().boss.touchingCells = 20;
         runFrames(3);
         ASSERT_FALSE(world().divisions.empty());
-        ASSERT_EQ(game.overlay, Overlay::None) << "paused before the focus moved";
+        ASSERT_EQ(game.overlays().shown(), Overlay::None) << "paused before the focus moved";
     }
 
-    unsigned long gameWindow() { return game.window.getSystemHandle(); }
+    unsigned long gameWindow() { return game.desktop().window().getSystemHandle(); }
 
     // Moves the focus and runs a quarter second of frames: longer than the game gives a loss of
     // focus to come back. A round trip on the game's own connection brings the events in first,
     // since the server sent them before it answers.
     void moveFocusTo(unsigned long target) {
         ASSERT_TRUE(other.focus(target)) << "the X server did not move the focus";
-        (void)sf::Mouse::getPosition(game.window);
+        (void)sf::Mouse::getPosition(game.desktop().window());
         runFrames(16);
     }
 
-    bool paused() const { return game.overlay == Overlay::Paused; }
+    bool paused() const { return game.overlays().shown() == Overlay::Paused; }
 
     OtherClient other;
 };
@@ -73,7 +73,7 @@ TEST_F(PauseTest, LosingTheFocusStopsEverythingTimeDrivesUntilALeftClickThatDoes
     const double atpBefore = world().atp;
     leftPress(300 + 34, 650 + 36);
     EXPECT_FALSE(paused());
-    EXPECT_TRUE(game.commands.empty()) << "the resuming click was also a command";
+    EXPECT_TRUE(game.steps().pending().empty()) << "the resuming click was also a command";
     runFrames(1, 0.0);
     EXPECT_FALSE(resting.selected);
     EXPECT_FALSE(world().menu.open);
@@ -91,14 +91,14 @@ TEST_F(PauseTest, PausedTheLoopRestsAndTheRestIsNoFrameTime) {
 
     // The window resized, as a window manager does: a turn of the loop takes the event in its
     // rest and hands it on, and no time passes.
-    game.window.setSize({1000, 700});
+    game.desktop().window().setSize({1000, 700});
     sf::Clock frameClock;
     double frameTime = 16.0;
-    for (const sf::Clock waited;
-         game.fittedSize != sf::Vector2u(1000, 700) && waited.getElapsedTime() < sf::seconds(5);) {
+    for (const sf::Clock waited; game.desktop().fittedSize() != sf::Vector2u(1000, 700) &&
+                                 waited.getElapsedTime() < sf::seconds(5);) {
         frameTime = game.runOneTurn(frameTime, frameClock);
     }
-    EXPECT_EQ(game.fittedSize, sf::Vector2u(1000, 700)) << "no turn handled the resize";
+    EXPECT_EQ(game.desktop().fittedSize(), sf::Vector2u(1000, 700)) << "no turn handled the resize";
 
     // With nothing to show, a turn rests for most of a second; the next frame's time is what
     // came after the rest, not the rest.
@@ -137,20 +137,20 @@ TEST_F(PauseTest, ALossOfFocusShorterThanTheGraceDoesNotPause) {
     ASSERT_TRUE(other.focus(gameWindow()));
     runFrames(2);
     ASSERT_TRUE(other.focus(other.window));
-    (void)sf::Mouse::getPosition(game.window); // a round trip: the loss is in by now
+    (void)sf::Mouse::getPosition(game.desktop().window()); // a round trip: the loss is in by now
     runFrames(5);
     ASSERT_FALSE(paused()) << "paused before the grace ran out";
     ASSERT_TRUE(other.focus(gameWindow()));
-    (void)sf::Mouse::getPosition(game.window);
+    (void)sf::Mouse::getPosition(game.desktop().window());
     runFrames(30);
     EXPECT_FALSE(paused()) << "a moment's loss of focus paused the game";
     // A second moment away starts the grace afresh: the first one is not counted on.
     ASSERT_TRUE(other.focus(other.window));
-    (void)sf::Mouse::getPosition(game.window);
+    (void)sf::Mouse::getPosition(game.desktop().window());
     runFrames(5);
     EXPECT_FALSE(paused()) << "the first loss was still counted";
     ASSERT_TRUE(other.focus(gameWindow()));
-    (void)sf::Mouse::getPosition(game.window);
+    (void)sf::Mouse::getPosition(game.desktop().window());
     runFrames(2);
 }
 
@@ -170,8 +170,8 @@ TEST_F(PauseTest, TheVeilLiesOverTheWholeFrameAndSaysWhatToDo) {
     }
     EXPECT_TRUE(pauseVeilShows(veiled)) << "no \"Paused\" in the middle";
     EXPECT_FALSE(pauseVeilShows(running));
-    EXPECT_EQ(game.looks->hud.paused.getString(), "Paused");
-    EXPECT_EQ(game.looks->hud.pausedHint.getString(), "Click to play on");
+    EXPECT_EQ(game.screen().looks.hud.paused.getString(), "Paused");
+    EXPECT_EQ(game.screen().looks.hud.pausedHint.getString(), "Click to play on");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "replay/Recording.hpp"
 #include "replay/ReplayFolder.hpp"
 #include "storage/XdgFolders.hpp"
+#include "support/Files.hpp"
 #include "support/WindowEvents.hpp"
 #include "world/Digest.hpp"
 
@@ -32,44 +33,45 @@ TEST(Playback, StepsTheRecordedFramesTakesNoCommandAndEndsStandingStill) {
     const std::size_t keptBefore = recordingsKept();
     Game game(PlayThroughOptions{std::nullopt, division, std::nullopt});
     ASSERT_TRUE(game.start());
-    game.window.setFramerateLimit(0);
-    EXPECT_EQ(game.overlay, Overlay::None) << "no guide over a play-back";
-    EXPECT_EQ(game.world->timeMs, 0.0);
+    game.desktop().window().setFramerateLimit(0);
+    EXPECT_EQ(game.overlays().shown(), Overlay::None) << "no guide over a play-back";
+    EXPECT_EQ(game.world().timeMs, 0.0);
 
     // The recording's frames, whatever time the loop gives, and the player's clicks are nothing.
     RecordingReader recording(division);
-    World alike(game.world->shapes, recording.header().seed);
+    World alike(game.world().shapes, recording.header().seed);
     int frames = 0;
     while (const std::optional<Record> record = recording.next()) {
         if (const auto* frame = std::get_if<RecordedFrame>(&*record)) {
-            sf::Mouse::setPosition({300, 300}, game.window);
+            sf::Mouse::setPosition({300, 300}, game.desktop().window());
             game.handleEvent(windowEvent::press(sf::Mouse::Left, {300, 300}));
             game.handleEvent(windowEvent::press(sf::Mouse::Right, {300, 300}));
-            EXPECT_TRUE(game.commands.empty());
+            EXPECT_TRUE(game.steps().pending().empty());
             game.frame(33.0);
             alike.step(frame->ms, frame->commands);
-            ASSERT_EQ(digestOf(*game.world), digestOf(alike)) << "frame " << frames;
+            ASSERT_EQ(digestOf(game.world()), digestOf(alike)) << "frame " << frames;
             ++frames;
         }
     }
     ASSERT_GT(frames, 100);
     EXPECT_FALSE(game.worldStandsStill());
     game.frame(33.0); // the recording has ended: the picture stays
-    EXPECT_TRUE(game.playbackOver);
+    EXPECT_TRUE(game.steps().over());
     EXPECT_TRUE(game.worldStandsStill());
-    const std::uint64_t atTheEnd = digestOf(*game.world);
+    const std::uint64_t atTheEnd = digestOf(game.world());
     for (int i = 0; i < 10; ++i) {
         game.frame(33.0);
     }
-    EXPECT_EQ(digestOf(*game.world), atTheEnd);
-    EXPECT_TRUE(game.window.isOpen());
+    EXPECT_EQ(digestOf(game.world()), atTheEnd);
+    EXPECT_TRUE(game.desktop().window().isOpen());
 
-    game.window.close();
-    const std::optional<std::int32_t> best = game.best.best;
-    EXPECT_FALSE(game.finish());
+    game.desktop().window().close();
+    const std::string bestFile = *gameDataFolder() + "/best-score";
+    const std::string bestBefore = readFile(bestFile);
+    EXPECT_EQ(game.finish(), Outcome::Quit);
     EXPECT_EQ(recordingsKept(), keptBefore) << "a play-back was recorded";
-    EXPECT_FALSE(game.scoreKept) << "a play-back's score was kept";
-    EXPECT_EQ(game.best.best, best);
+    EXPECT_FALSE(game.score().kept()) << "a play-back's score was kept";
+    EXPECT_EQ(readFile(bestFile), bestBefore);
 }
 
 TEST(Playback, APlayThroughIsRecordedAndItsRecordingChecksClean) {
@@ -78,21 +80,27 @@ TEST(Playback, APlayThroughIsRecordedAndItsRecordingChecksClean) {
     for (const auto& entry : fs::directory_iterator(*replaysFolder(), error)) {
         before.insert(entry.path().string());
     }
-    std::string path;
     {
-        Game game(1234);
+        PlayThroughOptions options;
+        options.seed = 1234;
+        Game game(options);
         ASSERT_TRUE(game.start());
-        game.window.setFramerateLimit(0);
+        game.desktop().window().setFramerateLimit(0);
         for (int i = 0; i < 100; ++i) {
             game.frame(17.0);
         }
-        path = game.recorder.path();
-        game.window.close();
+        game.desktop().window().close();
         game.finish();
     }
-    EXPECT_TRUE(fs::exists(path));
-    EXPECT_EQ(before.count(path), 0u) << "no new recording";
-    EXPECT_EQ(fs::path(path).parent_path(), *replaysFolder());
+    std::vector<std::string> made;
+    for (const auto& entry : fs::directory_iterator(*replaysFolder(), error)) {
+        if (before.count(entry.path().string()) == 0) {
+            made.push_back(entry.path().string());
+        }
+    }
+    ASSERT_EQ(made.size(), 1u) << "not one new recording";
+    const std::string path = made[0];
+    EXPECT_TRUE(isRecordingName(fs::path(path).filename().string())) << path;
     RecordingReader reader(path);
     ASSERT_TRUE(reader.ok()) << reader.problem();
     EXPECT_EQ(reader.header().seed, 1234u);

@@ -103,18 +103,23 @@ TEST_F(SoundButton, CyclesWhatPlaysInEveryStateAndIsNeverACommand) {
         {"lost", false, true, true, SoundMode::EffectsOnly, "effects-only\n", sf::Music::Paused},
     };
     for (const auto& c : cases) {
-        game.overlay = c.paused ? Overlay::Paused : Overlay::None;
+        if (c.paused) {
+            ASSERT_TRUE(framesUntilPausedByLeaving(game));
+        }
         world().won = c.won;
         world().lost = c.gameOver;
         leftPress(20, 20);
-        EXPECT_EQ(game.soundMode, c.after) << c.what;
+        EXPECT_EQ(game.audio().mode(), c.after) << c.what;
         EXPECT_EQ(keptSetting(), c.kept) << c.what;
-        EXPECT_EQ(game.music.getStatus(), c.music) << c.what;
-        EXPECT_EQ(game.overlay == Overlay::Paused, c.paused)
+        EXPECT_EQ(game.audio().musicStatus(), c.music) << c.what;
+        EXPECT_EQ(game.overlays().shown() == Overlay::Paused, c.paused)
             << c.what << ": the click is not the one that resumes";
-        EXPECT_TRUE(game.commands.empty()) << c.what << ": the click was a command";
+        EXPECT_TRUE(game.steps().pending().empty()) << c.what << ": the click was a command";
+        if (c.paused) {
+            leftPress(900, 100); // the click that resumes, on the empty field
+        }
     }
-    game.overlay = Overlay::None;
+    ASSERT_EQ(game.overlays().shown(), Overlay::None);
     world().won = world().lost = false;
     const double atp = world().atp;
     runFrames(1, 0.0);
@@ -124,14 +129,14 @@ TEST_F(SoundButton, CyclesWhatPlaysInEveryStateAndIsNeverACommand) {
     EXPECT_EQ(world().atp, atp);
     // The button's square ends at 48: a pixel further is the guide's button.
     leftPress(48, 20);
-    EXPECT_EQ(game.soundMode, SoundMode::EffectsOnly);
-    EXPECT_EQ(game.overlay, Overlay::Guide) << "the click beside the button";
+    EXPECT_EQ(game.audio().mode(), SoundMode::EffectsOnly);
+    EXPECT_EQ(game.overlays().shown(), Overlay::Guide) << "the click beside the button";
 
     // The next play-through starts as the player left it.
     {
-        Game next(testSeed);
-        EXPECT_EQ(next.soundMode, SoundMode::EffectsOnly);
-        EXPECT_NE(next.music.getStatus(), sf::Music::Playing);
+        Game next{seeded(testSeed)};
+        EXPECT_EQ(next.audio().mode(), SoundMode::EffectsOnly);
+        EXPECT_NE(next.audio().musicStatus(), sf::Music::Playing);
     }
     std::filesystem::remove(*gameConfigFolder() + "/sound");
 }

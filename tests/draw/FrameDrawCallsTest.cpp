@@ -12,9 +12,9 @@ class FrameDrawCallsTest : public LiveGame {
     }
 
     std::size_t callsOfOneFrame() {
-        const std::size_t before = game.looks->canvas.drawCalls();
+        const std::size_t before = game.screen().looks.canvas.drawCalls();
         game.frame(0.0);
-        return game.looks->canvas.drawCalls() - before;
+        return game.screen().looks.canvas.drawCalls() - before;
     }
 };
 

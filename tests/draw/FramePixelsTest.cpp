@@ -55,8 +55,8 @@ class FramePixelsTest : public LiveGame {
         runFrames(1, 0.0);
         ASSERT_TRUE(world().menu.open);
         ASSERT_EQ(world().menu.lit, MenuEntry::Divide);
-        game.messages.shown.emplace_back(game.looks->hud.message, 1500.0);
-        game.messages.shown.emplace_back(game.looks->hud.message, 1200.0);
+        game.screen().messages.shown.emplace_back(game.screen().looks.hud.message, 1500.0);
+        game.screen().messages.shown.emplace_back(game.screen().looks.hud.message, 1200.0);
         world().atp = 37.9;
         showFeedback();
     }
@@ -64,7 +64,7 @@ class FramePixelsTest : public LiveGame {
     // What was earned and spent: figures fresh and fading, over cells and by the counter, grains
     // half sunk off whole pixels, a burst of each kind, and an ATP counter in its warning colour.
     void showFeedback() {
-        Feedback& feedback = game.feedback;
+        Feedback& feedback = game.screen().feedback;
         feedback.earned = {{30, {134.f, 98.f}, 0.0}, {60, {434.5f, 298.5f}, 700.0}};
         feedback.gains = {{90, {}, 250.0}};
         feedback.spends = {{-37, {}, 600.0}};
@@ -98,9 +98,9 @@ class FramePixelsTest : public LiveGame {
     void expectFrameAsDrawnObjectByObject(const char* what) {
         game.frame(0.0);
         const sf::Image frame = lastFrame();
-        game.looks->canvas.drawObjectByObject(true);
+        game.screen().looks.canvas.drawObjectByObject(true);
         game.frame(0.0);
-        game.looks->canvas.drawObjectByObject(false);
+        game.screen().looks.canvas.drawObjectByObject(false);
         const sf::Image reference = lastFrame();
         std::string first;
         const int differing = differingPixels(frame, reference, first);

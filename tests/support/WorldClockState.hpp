@@ -29,7 +29,7 @@ struct WorldClockState {
 };
 
 inline WorldClockState worldClockStateOf(const Game& game) {
-    const World& world = *game.world;
+    const World& world = game.world();
     WorldClockState state{world.atp, world.score,     world.timeMs,          {}, {}, {}, {},
                           {},        world.boss.life, world.nutrients.size()};
     for (const auto& cell : world.cells) {
@@ -39,7 +39,7 @@ inline WorldClockState worldClockStateOf(const Game& game) {
     for (const Respawn& respawn : world.respawns) {
         state.countdowns.push_back(respawn.countdown);
     }
-    for (const TimedText& message : game.messages.shown) {
+    for (const TimedText& message : game.screen().messages.shown) {
         state.messageTimes.push_back(message.remaining);
     }
     for (const Division& division : world.divisions) {

@@ -89,10 +89,10 @@ TEST_F(EndScreensTest, AMenuOpenWhenTheGameIsLostIsDrawnBeneathTheImageAndARight
     EXPECT_GT(differing, 300);
 
     rightPress(234, 236); // restarts rather than reopening
-    EXPECT_FALSE(game.window.isOpen());
-    EXPECT_TRUE(game.commands.empty());
+    EXPECT_FALSE(game.desktop().window().isOpen());
+    EXPECT_TRUE(game.steps().pending().empty());
     game.frame(frameMs);
-    EXPECT_TRUE(game.finish());
+    EXPECT_EQ(game.finish(), Outcome::Restart);
 }
 
 TEST_F(EndScreensTest, ASwarmOfTwentyWinsAndTheWonImageShowsOverAWorldThatPlaysOn) {
@@ -110,7 +110,8 @@ TEST_F(EndScreensTest, ASwarmOfTwentyWinsAndTheWonImageShowsOverAWorldThatPlaysO
     EXPECT_GT(world().score, score);
     EXPECT_FALSE(world().lost);
     // The score below the image is the one counting on.
-    EXPECT_EQ(game.looks->hud.endScore.getString(), "Score: " + std::to_string(world().score));
+    EXPECT_EQ(game.screen().looks.hud.endScore.getString(),
+              "Score: " + std::to_string(world().score));
     sf::Image won;
     ASSERT_TRUE(won.loadFromFile("img/won.png"));
     const sf::Image shot = lastFrame();
@@ -180,28 +181,31 @@ TEST_F(EndScreensTest, ALostPlayThroughKeepsItsScoreAndTheEndScreenShowsTheBest)
     };
     for (const auto& c : cases) {
         keepBestOnDisk(c.keptBefore);
-        Game lost(testSeed);
+        Game lost{seeded(testSeed)};
         ASSERT_TRUE(lost.start());
-        lost.window.setFramerateLimit(0);
-        EXPECT_EQ(lost.bests.bestAt(GameSpeed::Normal), c.keptBefore) << c.what;
-        lost.world->score = c.score;
-        lost.world->atp = 0.0;
+        lost.desktop().window().setFramerateLimit(0);
+        EXPECT_EQ(lost.score().shown(lost.world()).best, c.keptBefore) << c.what;
+        lost.world().score = c.score;
+        lost.world().atp = 0.0;
         lost.frame(16);
-        ASSERT_TRUE(lost.world->lost);
+        ASSERT_TRUE(lost.world().lost);
         // The frame that loses adds nothing: the score shown is the one kept.
-        EXPECT_EQ(lost.looks->hud.score.getString(), "Score: " + std::to_string(c.score)) << c.what;
-        EXPECT_EQ(lost.best.best, std::optional<std::int32_t>(c.best)) << c.what;
-        EXPECT_EQ(lost.best.newBest, c.newBest) << c.what;
+        EXPECT_EQ(lost.screen().looks.hud.score.getString(), "Score: " + std::to_string(c.score))
+            << c.what;
+        const BestShown shown = lost.score().shown(lost.world());
+        EXPECT_EQ(shown.best, std::optional<std::int32_t>(c.best)) << c.what;
+        EXPECT_EQ(shown.newBest, c.newBest) << c.what;
         EXPECT_EQ(keptBestOnDisk(), std::to_string(c.best) + "\n") << c.what;
-        EXPECT_EQ(lost.looks->hud.best.getString(), "Best: " + std::to_string(c.best)) << c.what;
+        EXPECT_EQ(lost.screen().looks.hud.best.getString(), "Best: " + std::to_string(c.best))
+            << c.what;
 
         sf::Texture texture;
         texture.create(fieldWidth, fieldHeight);
-        texture.update(lost.window);
+        texture.update(lost.desktop().window());
         const sf::Image frame = texture.copyToImage();
         EXPECT_EQ(goldBelowThePanel(frame) > 50, c.newBest) << c.what;
         // This play-through's score, large, above both.
-        EXPECT_EQ(lost.looks->hud.endScore.getString(), "Score: " + std::to_string(c.score))
+        EXPECT_EQ(lost.screen().looks.hud.endScore.getString(), "Score: " + std::to_string(c.score))
             << c.what;
         EXPECT_GT(whiteScoreBelowThePanel(frame), 400) << c.what;
         if (c.newBest) {
@@ -211,9 +215,10 @@ TEST_F(EndScreensTest, ALostPlayThroughKeepsItsScoreAndTheEndScreenShowsTheBest)
         for (int i = 0; i < 30; ++i) {
             lost.frame(16);
         }
-        EXPECT_EQ(lost.world->score, c.score) << c.what;
-        EXPECT_EQ(lost.looks->hud.score.getString(), "Score: " + std::to_string(c.score)) << c.what;
-        lost.window.close();
+        EXPECT_EQ(lost.world().score, c.score) << c.what;
+        EXPECT_EQ(lost.screen().looks.hud.score.getString(), "Score: " + std::to_string(c.score))
+            << c.what;
+        lost.desktop().window().close();
         lost.finish();
         EXPECT_EQ(keptBestOnDisk(), std::to_string(c.best) + "\n") << c.what;
     }
@@ -221,35 +226,34 @@ TEST_F(EndScreensTest, ALostPlayThroughKeepsItsScoreAndTheEndScreenShowsTheBest)
 
 TEST_F(EndScreensTest, APlayThroughPlayedPartlyGentleCountsAmongTheGentleBests) {
     keepBestOnDisk(100);
-    Game lost(testSeed);
+    Game lost{seeded(testSeed)};
     ASSERT_TRUE(lost.start());
-    lost.window.setFramerateLimit(0);
-    lost.commands.push_back(Command::setSpeed(GameSpeed::Gentle));
+    lost.desktop().window().setFramerateLimit(0);
+    lost.world().step(16, {Command::setSpeed(GameSpeed::Gentle)});
+    lost.world().step(16, {Command::setSpeed(GameSpeed::Normal)});
+    lost.world().score = 50;
+    lost.world().atp = 0.0;
     lost.frame(16);
-    lost.commands.push_back(Command::setSpeed(GameSpeed::Normal));
-    lost.frame(16);
-    lost.world->score = 50;
-    lost.world->atp = 0.0;
-    lost.frame(16);
-    ASSERT_TRUE(lost.world->lost);
+    ASSERT_TRUE(lost.world().lost);
     EXPECT_EQ(readFile(*gameDataFolder() + "/best-score-gentle"), "50\n");
     EXPECT_EQ(keptBestOnDisk(), "100\n") << "normal's best is not this game's to beat";
-    EXPECT_EQ(lost.looks->hud.endSpeed.getString(), sf::String(L"Played at \u00bd speed"));
-    EXPECT_EQ(lost.looks->hud.best.getString(), "Best: 50");
+    EXPECT_EQ(lost.screen().looks.hud.endSpeed.getString(), sf::String(L"Played at \u00bd speed"));
+    EXPECT_EQ(lost.screen().looks.hud.best.getString(), "Best: 50");
 }
 
 TEST_F(EndScreensTest, APlayThroughClosedBeforeItIsLostKeepsItsScoreAsItStands) {
     keepBestOnDisk(100);
-    Game closed(testSeed);
+    Game closed{seeded(testSeed)};
     ASSERT_TRUE(closed.start());
-    closed.world->score = 4321;
-    closed.world->won = true;
+    closed.world().score = 4321;
+    closed.world().won = true;
     closed.frame(0);
-    EXPECT_EQ(closed.looks->hud.best.getString(), "Best: 100"); // the won screen: the best so far
-    closed.window.close();
+    EXPECT_EQ(closed.screen().looks.hud.best.getString(),
+              "Best: 100"); // the won screen: the best so far
+    closed.desktop().window().close();
     closed.finish();
     EXPECT_EQ(keptBestOnDisk(), "4321\n");
-    EXPECT_EQ(closed.best.best, std::optional<std::int32_t>(4321));
+    EXPECT_TRUE(closed.score().kept());
 }
 
 } // namespace

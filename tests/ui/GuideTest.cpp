@@ -25,7 +25,29 @@ bool inside(const sf::FloatRect& inner, const sf::FloatRect& outer) {
 
 // The page the game shows, or nothing while the guide is closed.
 std::optional<int> shownPage(const Game& game) {
-    return game.overlay == Overlay::Guide ? std::optional<int>(game.guidePage) : std::nullopt;
+    return game.overlays().shown() == Overlay::Guide
+               ? std::optional<int>(game.overlays().guidePage())
+               : std::nullopt;
+}
+
+// Opens the guide at page by the player's own clicks: its button (twice when it shows, to start
+// from the first page), then a left click on the field for each page after the first.
+::testing::AssertionResult openGuideAt(Game& game, int page) {
+    const auto click = [&game](sf::Vector2i at) {
+        sf::Mouse::setPosition(at, game.desktop().window());
+        game.handleEvent(windowEvent::press(sf::Mouse::Left, at));
+    };
+    if (shownPage(game)) {
+        click({60, 20});
+    }
+    click({60, 20});
+    for (int turned = 0; turned < page; ++turned) {
+        click({683, 120});
+    }
+    if (shownPage(game) != std::optional<int>(page)) {
+        return ::testing::AssertionFailure() << "the guide did not open at page " << page;
+    }
+    return ::testing::AssertionSuccess();
 }
 
 class GuideTest : public LiveGame {
@@ -37,7 +59,7 @@ class GuideTest : public LiveGame {
         for (int i = 0; i < 3; ++i) {
             sendCornerTo(cellAt(clearX + 80.f * static_cast<float>(i), 600), 1200, 650);
         }
-        game.messages.shown.emplace_back(game.looks->hud.message, 1500.0);
+        game.screen().messages.shown.emplace_back(game.screen().looks.hud.message, 1500.0);
         runFrames(2);
         ASSERT_FALSE(shownPage(game).has_value()) << "this folder's mark says the guide was seen";
     }
@@ -54,7 +76,7 @@ TEST_F(GuideTest, EveryLineAndPictureOfEveryPageStandsInsideThePanelInTextsReada
         int texts = 0, pictures = 0;
         std::string footer;
         for (const GuideItem& item :
-             layOutGuidePage(game.looks->registry, game.looks->font, page)) {
+             layOutGuidePage(game.screen().looks.registry, game.screen().looks.font, page)) {
             if (const auto* text = std::get_if<sf::Text>(&item)) {
                 ++texts;
                 const std::string words = text->getString().toAnsiString();
@@ -110,12 +132,12 @@ TEST_F(GuideTest, WhileItShowsOnlyLeftClicksTurnItsPagesAndTheWorldStandsStill) 
         // its own.
         std::optional<Game> closing;
         if (!c.windowOpen) {
-            closing.emplace(testSeed);
+            closing.emplace(seeded(testSeed));
             ASSERT_TRUE(closing->start());
-            closing->window.setFramerateLimit(0);
+            closing->desktop().window().setFramerateLimit(0);
         }
         Game& fresh = closing ? *closing : game;
-        World& freshWorld = *fresh.world;
+        World& freshWorld = fresh.world();
         while (freshWorld.cells.size() > 1) {
             removeCell(freshWorld, 0);
         }
@@ -125,9 +147,8 @@ TEST_F(GuideTest, WhileItShowsOnlyLeftClicksTurnItsPagesAndTheWorldStandsStill) 
         freshWorld.menu.open = false;
         freshWorld.moveCost = 0.0;
         freshWorld.lost = c.lost;
-        fresh.overlay = Overlay::Guide;
-        fresh.guidePage = c.pageBefore;
-        const SoundMode sound = fresh.soundMode;
+        ASSERT_TRUE(openGuideAt(fresh, c.pageBefore)) << c.what;
+        const SoundMode sound = fresh.audio().mode();
         const WorldClockState before = worldClockStateOf(fresh);
         sf::Event event = windowEvent::ofType(sf::Event::Count); // nothing unless the act makes one
         switch (c.act) {
@@ -138,18 +159,19 @@ TEST_F(GuideTest, WhileItShowsOnlyLeftClicksTurnItsPagesAndTheWorldStandsStill) 
             const sf::Vector2i at = c.act == Act::GuideButton   ? sf::Vector2i(60, 20)
                                     : c.act == Act::SoundButton ? sf::Vector2i(20, 20)
                                                                 : onTheCell;
-            sf::Mouse::setPosition(at, fresh.window);
+            sf::Mouse::setPosition(at, fresh.desktop().window());
             event = windowEvent::press(
                 c.act == Act::RightOnACell ? sf::Mouse::Right : sf::Mouse::Left, at);
             break;
         }
         case Act::LostFocus: {
             // The X server gives the focus to the game's window, then to another one.
-            const unsigned long own = fresh.window.getSystemHandle();
+            const unsigned long own = fresh.desktop().window().getSystemHandle();
             ASSERT_TRUE(other.focus(own));
             fresh.frame(0);
             ASSERT_TRUE(other.focus(other.window));
-            (void)sf::Mouse::getPosition(fresh.window); // a round trip: the events are in
+            (void)sf::Mouse::getPosition(
+                fresh.desktop().window()); // a round trip: the events are in
             break;
         }
         case Act::Close:
@@ -163,9 +185,10 @@ TEST_F(GuideTest, WhileItShowsOnlyLeftClicksTurnItsPagesAndTheWorldStandsStill) 
             fresh.handleEvent(event);
         }
         EXPECT_EQ(shownPage(fresh), c.pageAfter) << c.what;
-        EXPECT_EQ(fresh.window.isOpen(), c.windowOpen) << c.what;
-        EXPECT_EQ(fresh.soundMode != sound, c.soundCycled) << c.what;
-        EXPECT_TRUE(fresh.commands.empty()) << c.what << ": a click in the guide is no command";
+        EXPECT_EQ(fresh.desktop().window().isOpen(), c.windowOpen) << c.what;
+        EXPECT_EQ(fresh.audio().mode() != sound, c.soundCycled) << c.what;
+        EXPECT_TRUE(fresh.steps().pending().empty())
+            << c.what << ": a click in the guide is no command";
         if (!c.windowOpen) {
             continue;
         }
@@ -173,7 +196,7 @@ TEST_F(GuideTest, WhileItShowsOnlyLeftClicksTurnItsPagesAndTheWorldStandsStill) 
         for (int i = 0; i < 16; ++i) {
             fresh.frame(frameMs);
         }
-        EXPECT_NE(fresh.overlay, Overlay::Paused)
+        EXPECT_NE(fresh.overlays().shown(), Overlay::Paused)
             << c.what << ": the guide keeps the world still itself";
         EXPECT_FALSE(only.selected) << c.what;
         EXPECT_FALSE(freshWorld.menu.open) << c.what;
@@ -188,14 +211,17 @@ TEST_F(GuideTest, WhileItShowsOnlyLeftClicksTurnItsPagesAndTheWorldStandsStill) 
 
 TEST_F(GuideTest, TheButtonOpensItOverAnyStateAtItsFirstPageAndClosingItPlaysOn) {
     for (const bool paused : {false, true}) {
-        game.overlay = paused ? Overlay::Paused : Overlay::None;
+        if (paused) {
+            ASSERT_TRUE(framesUntilPausedByLeaving(game));
+        }
         const WorldClockState before = worldClockStateOf(game);
         clickGuideButton();
         ASSERT_EQ(shownPage(game), std::optional<int>(0)) << "paused " << paused;
         runFrames(30);
         EXPECT_TRUE(worldClockStateOf(game) == before) << "paused " << paused;
         clickGuideButton();
-        EXPECT_EQ(game.overlay, Overlay::None) << "closing the guide plays on: the player is here";
+        EXPECT_EQ(game.overlays().shown(), Overlay::None)
+            << "closing the guide plays on: the player is here";
         runFrames(5);
         EXPECT_GT(world().score, before.score) << "paused " << paused;
     }
@@ -222,9 +248,9 @@ TEST_F(GuideTest, AFirstRunOpensOnTheFirstPageAndGoingThroughItKeepsTheMarkForLa
             fs::create_directories(*gameConfigFolder());
             std::ofstream(*gameConfigFolder() + "/guide") << c.markBefore;
         }
-        Game first(testSeed);
+        Game first{seeded(testSeed)};
         ASSERT_TRUE(first.start());
-        first.window.setFramerateLimit(0);
+        first.desktop().window().setFramerateLimit(0);
         EXPECT_EQ(shownPage(first), c.shows ? std::optional<int>(0) : std::nullopt) << c.what;
         if (!c.shows) {
             continue;
@@ -237,15 +263,15 @@ TEST_F(GuideTest, AFirstRunOpensOnTheFirstPageAndGoingThroughItKeepsTheMarkForLa
         EXPECT_TRUE(worldClockStateOf(first) == before) << c.what;
         for (int page = 1; page <= guidePageCount; ++page) {
             EXPECT_NE(markOnDisk(), "seen\n") << c.what << ": kept before the guide closed";
-            sf::Mouse::setPosition({683, 400}, first.window);
+            sf::Mouse::setPosition({683, 400}, first.desktop().window());
             first.handleEvent(windowEvent::press(sf::Mouse::Left, {683, 400}));
         }
         EXPECT_FALSE(shownPage(first).has_value()) << c.what;
         EXPECT_EQ(markOnDisk(), "seen\n") << c.what;
-        first.window.close();
+        first.desktop().window().close();
         first.finish();
 
-        Game later(testSeed);
+        Game later{seeded(testSeed)};
         ASSERT_TRUE(later.start());
         EXPECT_FALSE(shownPage(later).has_value()) << c.what << ": a later start plays at once";
     }

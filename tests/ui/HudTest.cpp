@@ -37,8 +37,8 @@ class HudTest : public LiveGame {
 
 TEST_F(HudTest, TheTextsReadTheAtpAndTheScoreGrowingByWholeTenMillisecondUnits) {
     runFrames(1, 0.0);
-    EXPECT_EQ(game.looks->hud.atp.getString(), "ATP: 100");
-    EXPECT_EQ(game.looks->hud.score.getString(), "Score: 0");
+    EXPECT_EQ(game.screen().looks.hud.atp.getString(), "ATP: 100");
+    EXPECT_EQ(game.screen().looks.hud.score.getString(), "Score: 0");
     EXPECT_GT(whitePixelsIn({10, 730, 90, 30}), 20);
     EXPECT_GT(whitePixelsIn({1250, 10, 100, 30}), 20);
 
@@ -50,11 +50,11 @@ TEST_F(HudTest, TheTextsReadTheAtpAndTheScoreGrowingByWholeTenMillisecondUnits) 
         runFrames(1, f.frameTime);
         EXPECT_EQ(world().score, f.score) << f.frameTime;
     }
-    EXPECT_EQ(game.looks->hud.score.getString(), "Score: 4");
+    EXPECT_EQ(game.screen().looks.hud.score.getString(), "Score: 4");
 
     world().atp = -3.7;
     runFrames(1, 0.0);
-    EXPECT_EQ(game.looks->hud.atp.getString(), "ATP: -3");
+    EXPECT_EQ(game.screen().looks.hud.atp.getString(), "ATP: -3");
 }
 
 // The label beside the pointer as the HUD writes it.
@@ -82,14 +82,14 @@ TEST_F(HudTest, ThePriceAndWhatTheWayBringsAreDrawnOnlyWhileACellIsSelected) {
         movePointer(m.pointer.x, m.pointer.y);
         runFrames(1, 0.0);
         const double price = world().priceTag->price;
-        const sf::Text& label = game.looks->hud.cost;
+        const sf::Text& label = game.screen().looks.hud.cost;
         EXPECT_EQ(label.getString(), shownWay(price, 30.0)) << m.pointer.x;
         EXPECT_EQ(label.getCharacterSize(), costLabelSize);
         EXPECT_EQ(label.getFillColor() == sf::Color::White, !m.dear) << m.pointer.x;
         EXPECT_GT(whitePixelsIn(sf::IntRect(label.getGlobalBounds()), true), 30) << m.pointer.x;
     }
 
-    const sf::IntRect shown(game.looks->hud.cost.getGlobalBounds());
+    const sf::IntRect shown(game.screen().looks.hud.cost.getGlobalBounds());
     cell.setSelected(false);
     world().menu.open = true; // an open menu does not bring it back
     runFrames(1, 0.0);
@@ -102,33 +102,33 @@ TEST_F(HudTest, AMessageFollowsThePointerForFifteenHundredMilliseconds) {
     movePointer(1300, 700);
     leftPress(500, 400);
     runFrames(1, 0.0);
-    ASSERT_EQ(game.messages.shown.size(), 1u);
-    EXPECT_EQ(game.messages.shown[0].text.getString(), "You don't have enough ATP !");
-    EXPECT_EQ(game.messages.shown[0].remaining, 1500.0) << "a frame of 0 ms takes nothing";
-    EXPECT_EQ(game.messages.shown[0].text.getPosition(), sf::Vector2f(500, 380));
+    ASSERT_EQ(game.screen().messages.shown.size(), 1u);
+    EXPECT_EQ(game.screen().messages.shown[0].text.getString(), "You don't have enough ATP !");
+    EXPECT_EQ(game.screen().messages.shown[0].remaining, 1500.0) << "a frame of 0 ms takes nothing";
+    EXPECT_EQ(game.screen().messages.shown[0].text.getPosition(), sf::Vector2f(500, 380));
     EXPECT_GT(whitePixelsIn({500, 380, 150, 20}), 20);
 
     pointTo(-40, -30); // outside the window it still follows
     runFrames(92);
-    ASSERT_EQ(game.messages.shown.size(), 1u);
-    EXPECT_EQ(game.messages.shown[0].text.getPosition(), sf::Vector2f(-40, -50));
+    ASSERT_EQ(game.screen().messages.shown.size(), 1u);
+    EXPECT_EQ(game.screen().messages.shown[0].text.getPosition(), sf::Vector2f(-40, -50));
     runFrames(1); // the 93rd frame of 16 ms leaves 12
-    ASSERT_EQ(game.messages.shown.size(), 1u);
-    EXPECT_EQ(game.messages.shown[0].remaining, 12.0);
+    ASSERT_EQ(game.screen().messages.shown.size(), 1u);
+    EXPECT_EQ(game.screen().messages.shown[0].remaining, 12.0);
     runFrames(1);
-    EXPECT_TRUE(game.messages.empty());
+    EXPECT_TRUE(game.screen().messages.empty());
 }
 
 TEST_F(HudTest, MessagesRunningOutTogetherGoTogetherAndTheNextIsStillHandled) {
     pointTo(300, 300);
     for (double remaining : {16.0, 5.0, 15.9, 100.0}) {
-        game.messages.shown.emplace_back(game.looks->hud.message, remaining);
+        game.screen().messages.shown.emplace_back(game.screen().looks.hud.message, remaining);
     }
     runFrames(1);
-    ASSERT_EQ(game.messages.shown.size(), 2u);
-    EXPECT_EQ(game.messages.shown[0].remaining, 0.0) << "exactly 0 is still shown";
-    EXPECT_EQ(game.messages.shown[1].remaining, 84.0);
-    EXPECT_EQ(game.messages.shown[1].text.getPosition(), sf::Vector2f(300, 280));
+    ASSERT_EQ(game.screen().messages.shown.size(), 2u);
+    EXPECT_EQ(game.screen().messages.shown[0].remaining, 0.0) << "exactly 0 is still shown";
+    EXPECT_EQ(game.screen().messages.shown[1].remaining, 84.0);
+    EXPECT_EQ(game.screen().messages.shown[1].text.getPosition(), sf::Vector2f(300, 280));
 }
 
 // The caption as the menu shows it.
@@ -154,7 +154,7 @@ TEST_F(HudTest, TheMenuSaysWhatADivisionGivesAndTheLifeItCoversBesideItWhereverI
         rightPress(static_cast<int>(c.cellX) + 34, 336);
         runFrames(1, 0.0);
         ASSERT_TRUE(world().menu.open);
-        const sf::Text& caption = game.looks->hud.divides;
+        const sf::Text& caption = game.screen().looks.hud.divides;
         EXPECT_EQ(caption.getString(), shownCaption(51.5, true));
         const sf::FloatRect words = caption.getGlobalBounds();
         const sf::IntRect entry = world().menu.divideArea();
@@ -181,7 +181,7 @@ TEST_F(HudTest, TheMenuSaysWhatADivisionGivesAndTheLifeItCoversBesideItWhereverI
     }
     rightPress(10 + 34, 10 + 36);
     runFrames(1, 0.0);
-    EXPECT_EQ(game.looks->hud.divides.getString(), shownCaption(70.0, false));
+    EXPECT_EQ(game.screen().looks.hud.divides.getString(), shownCaption(70.0, false));
 }
 
 TEST_F(HudTest, BesideTheCounterTheColonysUpkeepASecond) {
@@ -193,11 +193,11 @@ TEST_F(HudTest, BesideTheCounterTheColonysUpkeepASecond) {
         }
         runFrames(1, 0.0);
         const std::string utf8 = drainLabel(static_cast<std::size_t>(cells));
-        EXPECT_EQ(game.looks->hud.drain.getString(),
+        EXPECT_EQ(game.screen().looks.hud.drain.getString(),
                   sf::String::fromUtf8(utf8.begin(), utf8.end()));
-        EXPECT_GT(game.looks->hud.drain.getPosition().x,
-                  game.looks->hud.atp.getGlobalBounds().left +
-                      game.looks->hud.atp.getGlobalBounds().width)
+        EXPECT_GT(game.screen().looks.hud.drain.getPosition().x,
+                  game.screen().looks.hud.atp.getGlobalBounds().left +
+                      game.screen().looks.hud.atp.getGlobalBounds().width)
             << "beside the counter, clear of it";
     }
 }
@@ -210,35 +210,36 @@ TEST_F(HudTest, AfterALossTheCounterStandsAtTheLosingFramesAtpAsTheWorldRunsOn) 
     ASSERT_FALSE(world().lost);
     runFrames(1, 16.0);
     ASSERT_TRUE(world().lost);
-    const sf::String atLoss = game.looks->hud.atp.getString();
+    const sf::String atLoss = game.screen().looks.hud.atp.getString();
     EXPECT_EQ(atLoss, "ATP: 0");
     for (int i = 0; i < 120; ++i) {
         runFrames(1, 16.0);
     }
     EXPECT_LT(world().atp, -3.0) << "the world's ATP runs on behind the end screen";
-    EXPECT_EQ(game.looks->hud.atp.getString(), atLoss);
+    EXPECT_EQ(game.screen().looks.hud.atp.getString(), atLoss);
 }
 
 TEST_F(HudTest, TheAtpCounterWarnsInColourAndIsHeardOnceAsItFirstFallsBelowTen) {
     cellAt(300.f, 300.f); // its upkeep brings the ATP down
     const auto heardLow = [&] {
-        return std::count(game.heard.begin(), game.heard.end(), Effect::LowAtp);
+        return std::count(game.audio().lastHeard().begin(), game.audio().lastHeard().end(),
+                          Effect::LowAtp);
     };
     world().atp = 20.5;
     runFrames(1);
-    EXPECT_EQ(game.looks->hud.atp.getFillColor(), sf::Color::White);
+    EXPECT_EQ(game.screen().looks.hud.atp.getFillColor(), sf::Color::White);
     world().atp = 19.5;
     runFrames(1);
-    EXPECT_EQ(game.looks->hud.atp.getFillColor(), atpColour(AtpLevel::Low, 0.0));
+    EXPECT_EQ(game.screen().looks.hud.atp.getFillColor(), atpColour(AtpLevel::Low, 0.0));
     EXPECT_EQ(heardLow(), 0);
     world().atp = 10.005; // the next frame's upkeep takes it below 10
     runFrames(1);
     EXPECT_EQ(heardLow(), 1);
     EXPECT_EQ(atpLevelOf(world().atp), AtpLevel::Critical);
-    const sf::Color first = game.looks->hud.atp.getFillColor();
+    const sf::Color first = game.screen().looks.hud.atp.getFillColor();
     runFrames(16); // a quarter of a second: half a pulse
     EXPECT_EQ(heardLow(), 0) << "once";
-    EXPECT_NE(game.looks->hud.atp.getFillColor(), first) << "it pulses";
+    EXPECT_NE(game.screen().looks.hud.atp.getFillColor(), first) << "it pulses";
     world().atp = 25.0;
     runFrames(1);
     world().atp = 9.0;

@@ -15,8 +15,8 @@ namespace {
 
 // A left press at a point of the field, wherever the window shows it.
 sf::Event leftPressAt(Game& game, sf::Vector2f point) {
-    const sf::Vector2i pixel = game.window.mapCoordsToPixel(point);
-    sf::Mouse::setPosition(pixel, game.window);
+    const sf::Vector2i pixel = game.desktop().window().mapCoordsToPixel(point);
+    sf::Mouse::setPosition(pixel, game.desktop().window());
     return windowEvent::press(sf::Mouse::Left, pixel);
 }
 
@@ -54,13 +54,13 @@ TEST(FullscreenTest, F11AndTheButtonToggleItEscOnlyLeavesItAndNoOtherKeyDoesAnyt
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.before ? "fullscreen, " : "windowed, ") + nameOf(c.act));
-        Game game{testSeed};
+        Game game{seeded(testSeed)};
         ASSERT_TRUE(game.start());
-        game.window.setFramerateLimit(0);
-        ASSERT_FALSE(game.desktopWindow->managed()) << "a window manager runs on the display";
-        const sf::Vector2i place = game.window.getPosition();
+        game.desktop().window().setFramerateLimit(0);
+        ASSERT_FALSE(game.desktop().managed()) << "a window manager runs on the display";
+        const sf::Vector2i place = game.desktop().window().getPosition();
         if (c.before) {
-            game.toggleFullscreen();
+            game.desktop().toggleFullscreen();
             ASSERT_TRUE(framesUntilFitted(game, screenSize()));
         }
         game.handleEvent(c.act == Act::Button   ? leftPressAt(game, {120.f, 20.f})
@@ -68,11 +68,11 @@ TEST(FullscreenTest, F11AndTheButtonToggleItEscOnlyLeavesItAndNoOtherKeyDoesAnyt
                          : c.act == Act::Escape ? windowEvent::key(sf::Keyboard::Escape)
                                                 : windowEvent::key(sf::Keyboard::Space));
         EXPECT_TRUE(framesUntilFitted(game, c.after ? screenSize() : windowed));
-        EXPECT_EQ(game.desktopWindow->shownState(),
+        EXPECT_EQ(game.desktop().shownState(),
                   c.after ? WindowState::Fullscreen : WindowState::Normal);
-        EXPECT_EQ(game.window.getPosition(), c.after ? sf::Vector2i(0, 0) : place);
-        EXPECT_TRUE(game.commands.empty()) << "the button's click was a command";
-        EXPECT_EQ(game.overlay, Overlay::None);
+        EXPECT_EQ(game.desktop().window().getPosition(), c.after ? sf::Vector2i(0, 0) : place);
+        EXPECT_TRUE(game.steps().pending().empty()) << "the button's click was a command";
+        EXPECT_EQ(game.overlays().shown(), Overlay::None);
     }
 }
 
@@ -86,12 +86,16 @@ TEST(FullscreenTest, TheKeysAndTheButtonWorkInEveryStateAndAreNeverACommand) {
         {"lost", false, false, true},
     };
     for (const auto& c : cases) {
-        Game game{testSeed};
+        Game game{seeded(testSeed)};
         ASSERT_TRUE(game.start());
-        game.window.setFramerateLimit(0);
-        game.overlay = c.paused ? Overlay::Paused : c.guide ? Overlay::Guide : Overlay::None;
-        game.guidePage = c.guide ? 1 : 0;
-        game.world->lost = c.lost;
+        game.desktop().window().setFramerateLimit(0);
+        if (c.paused) {
+            ASSERT_TRUE(framesUntilPausedByLeaving(game)) << c.what;
+        } else if (c.guide) {
+            game.handleEvent(leftPressAt(game, {60.f, 20.f}));   // the guide's button
+            game.handleEvent(leftPressAt(game, {683.f, 400.f})); // its next page
+        }
+        game.world().lost = c.lost;
         game.handleEvent(windowEvent::key(sf::Keyboard::F11));
         EXPECT_TRUE(framesUntilFitted(game, screenSize())) << c.what;
         game.handleEvent(leftPressAt(game, {120.f, 20.f}));
@@ -103,31 +107,31 @@ TEST(FullscreenTest, TheKeysAndTheButtonWorkInEveryStateAndAreNeverACommand) {
         EXPECT_TRUE(framesUntilFitted(game, {1366, 768}))
             << c.what << ": Esc did not leave fullscreen";
         // The state the world was in stands: the button's click neither resumed nor turned a page.
-        EXPECT_EQ(game.overlay == Overlay::Paused, c.paused) << c.what;
-        EXPECT_EQ(game.overlay == Overlay::Guide, c.guide) << c.what;
-        EXPECT_EQ(game.guidePage, c.guide ? 1 : 0) << c.what;
-        EXPECT_TRUE(game.commands.empty()) << c.what;
-        EXPECT_TRUE(game.window.isOpen()) << c.what;
+        EXPECT_EQ(game.overlays().shown() == Overlay::Paused, c.paused) << c.what;
+        EXPECT_EQ(game.overlays().shown() == Overlay::Guide, c.guide) << c.what;
+        EXPECT_EQ(game.overlays().guidePage(), c.guide ? 1 : 0) << c.what;
+        EXPECT_TRUE(game.steps().pending().empty()) << c.what;
+        EXPECT_TRUE(game.desktop().window().isOpen()) << c.what;
     }
 }
 
 TEST(FullscreenTest, ClosedFullscreenTheNextStartOpensFullscreenAndLeavesToTheSizeFromBefore) {
     std::filesystem::remove(*gameConfigFolder() + "/window");
     {
-        Game first(testSeed);
+        Game first{seeded(testSeed)};
         ASSERT_TRUE(first.start());
-        first.window.setSize({1000, 700});
+        first.desktop().window().setSize({1000, 700});
         ASSERT_TRUE(framesUntilFitted(first, {1000, 700}));
-        first.toggleFullscreen();
+        first.desktop().toggleFullscreen();
         ASSERT_TRUE(framesUntilFitted(first, screenSize()));
         first.handleEvent(windowEvent::closed());
         first.finish();
     }
     EXPECT_EQ(readFile(*gameConfigFolder() + "/window"), "1000x700 fullscreen\n");
 
-    Game next(testSeed);
+    Game next{seeded(testSeed)};
     ASSERT_TRUE(next.start());
-    next.window.setFramerateLimit(0);
+    next.desktop().window().setFramerateLimit(0);
     EXPECT_TRUE(framesUntilFitted(next, screenSize())) << "it did not open fullscreen";
     next.handleEvent(windowEvent::key(sf::Keyboard::Escape));
     EXPECT_TRUE(framesUntilFitted(next, {1000, 700})) << "leaving fullscreen";

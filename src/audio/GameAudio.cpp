@@ -1,0 +1,21 @@
+#include "audio/GameAudio.hpp"
+
+#include "audio/Soundtrack.hpp"
+
+GameAudio::GameAudio(const std::string& musicPath, std::ostream& errors)
+    : errors(errors), soundMode(loadSoundMode(errors)) {
+    startSoundtrack(music, musicPath, musicPlays(soundMode));
+}
+
+void GameAudio::hear(const Notes& notes, bool lowAtpDue, double nowMs) {
+    effectsOf(notes, lowAtpDue, heard);
+    if (effectsPlay(soundMode)) {
+        sounds.play(heard, nowMs);
+    }
+}
+
+void GameAudio::cycleMode() {
+    soundMode = nextSoundMode(soundMode);
+    playSoundtrack(music, musicPlays(soundMode));
+    saveSoundMode(soundMode, errors);
+}
