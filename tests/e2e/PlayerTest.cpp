@@ -31,6 +31,24 @@ class Player : public ZymoraBinary {
 
     std::optional<int> atp(const sf::Image& shot) { return atpShown(shot, wholeField); }
 
+    // The ATP a cell at rest leaves, read twice over: the text reader reads one picture of a number
+    // the same way every time, and now and then wrongly ("88" as "33"), so a reading counts once
+    // the next value the counter shows reads as the upkeep of one cell makes it, one less. Nothing
+    // when no two readings in a row agree within 10 s.
+    std::optional<int> atpReadTwice() {
+        std::optional<int> last;
+        for (const sf::Clock waited; waited.getElapsedTime() < sf::seconds(10);) {
+            const std::optional<int> now = atp(look());
+            if (now && last && *now == *last - 1) {
+                return now;
+            }
+            if (now) {
+                last = now;
+            }
+        }
+        return std::nullopt;
+    }
+
     bool showsGameOver(const sf::Image& shot) {
         return opaqueShare(shot, gameOverImage, {0, 0}) > 0.9;
     }
@@ -114,8 +132,8 @@ TEST_F(Player, SelectsSendsOpensTheMenuRunsOutOfAtpAndStartsAgain) {
     // The one cell costs 1 ATP a second from the moment the ATP is seen: timed from before the
     // look, as reading it takes a while on a loaded machine.
     const sf::Clock sinceBefore;
-    const std::optional<int> before = atp(look());
-    ASSERT_TRUE(before.has_value());
+    const std::optional<int> before = atpReadTwice();
+    ASSERT_TRUE(before.has_value()) << "no two readings of the ATP agreed";
     x.click(leftButton);
     // Paid at once: a fall of 10 is no upkeep of the moments since (a second costs 1).
     shot = waitToSee(
