@@ -7,6 +7,8 @@
 #include <SFML/System/Clock.hpp>
 
 #include <cmath>
+#include <iostream>
+#include <string>
 
 namespace {
 
@@ -31,21 +33,33 @@ class Player : public ZymoraBinary {
 
     std::optional<int> atp(const sf::Image& shot) { return atpShown(shot, wholeField); }
 
-    // The ATP a cell at rest leaves, read twice over: the text reader reads one picture of a number
-    // the same way every time, and now and then wrongly ("88" as "33"), so a reading counts once
-    // the next value the counter shows reads as the upkeep of one cell makes it, one less. Nothing
-    // when no two readings in a row agree within 10 s.
+    // The ATP as the counter shows it, read twice over: the text reader reads one picture of a
+    // number the same way every time, and now and then wrongly ("88" as "33"), so a reading counts
+    // once a later one agrees with it: lower, by the upkeep of one cell (1 ATP a second of the
+    // world's time, which runs no faster than the clock) and no more. Nothing when no two
+    // readings agree within 10 s.
     std::optional<int> atpReadTwice() {
         std::optional<int> last;
-        for (const sf::Clock waited; waited.getElapsedTime() < sf::seconds(10);) {
+        sf::Time lastAt;
+        std::string readings;
+        for (const sf::Clock reading; reading.getElapsedTime() < sf::seconds(10);) {
+            const sf::Time at = reading.getElapsedTime();
             const std::optional<int> now = atp(look());
-            if (now && last && *now == *last - 1) {
+            readings += (now ? std::to_string(*now) : "?") + " at " +
+                        std::to_string(at.asSeconds()) + " s; ";
+            if (!now) {
+                continue;
+            }
+            if (last && *now < *last &&
+                *last - *now <= 1 + static_cast<int>((at - lastAt).asSeconds())) {
                 return now;
             }
-            if (now) {
+            if (*now != last) {
                 last = now;
+                lastAt = at;
             }
         }
+        std::cout << "the ATP read " << readings << '\n';
         return std::nullopt;
     }
 
