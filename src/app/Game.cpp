@@ -126,8 +126,8 @@ void Game::frame(double frameTime) {
         if (played->lost) {
             keepScore();
         }
-        const bool lowAtpDue = shown->showStep(*played, *stepped);
-        sound.hear(played->notes, lowAtpDue, played->timeMs);
+        shown->showStep(*played, *stepped);
+        sound.hear(played->notes, played->atp, played->lost, played->timeMs);
     }
     shown->age(stepped.value_or(0.0));
     if (WonGameShow* show = over.wonGameShowing()) {

@@ -7,8 +7,8 @@ GameAudio::GameAudio(const std::string& musicPath, std::ostream& errors)
     startSoundtrack(music, musicPath, musicPlays(soundMode));
 }
 
-void GameAudio::hear(const Notes& notes, bool lowAtpDue, double nowMs) {
-    effectsOf(notes, lowAtpDue, heard);
+void GameAudio::hear(const Notes& notes, double atp, bool lost, double nowMs) {
+    effectsOf(notes, lowAtp.due(atp, lost), heard);
     if (effectsPlay(soundMode)) {
         sounds.play(heard, nowMs);
     }

@@ -2,6 +2,7 @@
 
 #include "audio/Effects.hpp"
 #include "audio/GameSounds.hpp"
+#include "audio/LowAtpCue.hpp"
 #include "audio/SoundMode.hpp"
 #include "world/Cues.hpp"
 
@@ -20,9 +21,9 @@ class GameAudio {
     GameAudio(const GameAudio&) = delete;
     GameAudio& operator=(const GameAudio&) = delete;
 
-    // The effects of a step's notes, and the low-ATP warning when its sound is due, at nowMs of
-    // the world's time.
-    void hear(const Notes& notes, bool lowAtpDue, double nowMs);
+    // The effects of a step's notes, and the low-ATP warning when the ATP the step left (and
+    // whether it lost) makes it due, at nowMs of the world's time.
+    void hear(const Notes& notes, double atp, bool lost, double nowMs);
     // The sound button: the next mode, played and kept.
     void cycleMode();
 
@@ -37,5 +38,6 @@ class GameAudio {
     SoundMode soundMode;
     sf::Music music;
     GameSounds sounds;
+    LowAtpCue lowAtp;
     std::vector<Effect> heard;
 };

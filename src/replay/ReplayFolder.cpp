@@ -1,11 +1,13 @@
 #include "replay/ReplayFolder.hpp"
 
 #include "replay/Recording.hpp"
+#include "replay/RecordingScores.hpp"
 #include "storage/XdgFolders.hpp"
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <map>
 #include <system_error>
 #include <tuple>
 #include <vector>
@@ -75,6 +77,7 @@ std::optional<std::int32_t> bestScoreOf(const std::string& path) {
 
 void pruneRecordings(const std::string& folder, std::size_t kept, std::ostream& errors) {
     std::vector<std::string> names;
+    std::map<std::string, std::uintmax_t> sizes;
     std::error_code error;
     // Stepped by hand: a range-for's step throws where the folder cannot be read on.
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
@@ -83,6 +86,7 @@ void pruneRecordings(const std::string& folder, std::size_t kept, std::ostream& 
         std::error_code notAFile;
         if (isRecordingName(name) && entry->is_regular_file(notAFile)) {
             names.push_back(name);
+            sizes[name] = entry->file_size(notAFile);
         }
     }
     if (error) {
@@ -96,10 +100,19 @@ void pruneRecordings(const std::string& folder, std::size_t kept, std::ostream& 
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
         return orderOf(a) > orderOf(b); // newest first
     });
+    // A recording whose size is as it was when its score was kept is not read again: finished
+    // ones never change, and the one being recorded grows.
+    const RecordingScores known = loadRecordingScores(folder, errors);
+    RecordingScores scores;
     std::optional<std::int32_t> best;
     std::string bestName;
     for (const std::string& name : names) {
-        const std::optional<std::int32_t> score = bestScoreOf(folder + "/" + name);
+        const auto kept = known.find(name);
+        const KnownScore read = kept != known.end() && kept->second.size == sizes[name]
+                                    ? kept->second
+                                    : KnownScore{sizes[name], bestScoreOf(folder + "/" + name)};
+        scores[name] = read;
+        const std::optional<std::int32_t> score = read.score;
         if (score && (!best || *score > *best)) {
             best = score;
             bestName = name;
@@ -109,9 +122,14 @@ void pruneRecordings(const std::string& folder, std::size_t kept, std::ostream& 
         if (names[i] == bestName) {
             continue;
         }
-        if (!fs::remove(folder + "/" + names[i], error) && error) {
+        if (fs::remove(folder + "/" + names[i], error) || !error) {
+            scores.erase(names[i]);
+        } else {
             errors << "zymora: cannot remove the old recording " << folder << "/" << names[i]
                    << ": " << error.message() << '\n';
         }
+    }
+    if (scores != known) {
+        keepRecordingScores(folder, scores, errors);
     }
 }

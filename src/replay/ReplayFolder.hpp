@@ -28,5 +28,6 @@ std::optional<std::int32_t> bestScoreOf(const std::string& path);
 
 // Removes from folder the recordings that are neither among the kept newest nor the best-scored
 // one (the newest of those that share the best score). Nothing but recordings is touched; a file
-// that cannot be removed costs one line on errors.
+// that cannot be removed costs one line on errors. The scores read are kept beside them, and a
+// recording whose size is as it was then is not read again.
 void pruneRecordings(const std::string& folder, std::size_t kept, std::ostream& errors);

@@ -34,16 +34,3 @@ sf::Color atpColour(AtpLevel level, double clockMs) {
             between(criticalColour.g, criticalBrightColour.g, share),
             between(criticalColour.b, criticalBrightColour.b, share)};
 }
-
-bool AtpWarning::watch(double atp, bool lost) {
-    current = atpLevelOf(atp);
-    if (current == AtpLevel::Plenty) {
-        armed = true;
-        return false;
-    }
-    if (current == AtpLevel::Critical && armed) {
-        armed = false;
-        return !lost;
-    }
-    return false;
-}

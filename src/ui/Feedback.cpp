@@ -29,7 +29,7 @@ sf::Vector2f half(sf::Vector2i size) {
 }
 } // namespace
 
-bool Feedback::step(const Notes& notes, const Shapes& shapes, double atp, bool lost,
+void Feedback::step(const Notes& notes, const Shapes& shapes, double atp, bool lost,
                     double frameTime) {
     age(frameTime);
     clockMs += frameTime;
@@ -53,7 +53,6 @@ bool Feedback::step(const Notes& notes, const Shapes& shapes, double atp, bool l
     if (lost && !atpAtLoss) {
         atpAtLoss = atp;
     }
-    return warning.watch(atp, lost);
 }
 
 void Feedback::age(double frameTime) {

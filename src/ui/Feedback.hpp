@@ -1,7 +1,6 @@
 #pragma once
 
 #include "assets/Shapes.hpp"
-#include "ui/AtpWarning.hpp"
 #include "world/Cues.hpp"
 
 #include <SFML/System/Vector2.hpp>
@@ -36,7 +35,7 @@ struct Burst {
 };
 
 // What the player's actions earned and cost, shown where they happened and for about a second,
-// from the notes of each step of the world; and the ATP counter's warning. Drawing only: it reads
+// from the notes of each step of the world. Drawing only: it reads
 // what the world noted and changes nothing of it.
 class Feedback {
   public:
@@ -55,8 +54,8 @@ class Feedback {
 
     // A step of frameTime ms that left notes, atp and lost: ages what shows and lets go of what
     // has run its time, then shows what the notes say (shapes gives the sizes of what they
-    // happened to) and watches the ATP. True when the low-ATP sound is due now.
-    bool step(const Notes& notes, const Shapes& shapes, double atp, bool lost, double frameTime);
+    // happened to), and keeps the ATP that lost the play-through for the counter.
+    void step(const Notes& notes, const Shapes& shapes, double atp, bool lost, double frameTime);
 
     bool quiet() const {
         return earned.empty() && gains.empty() && spends.empty() && grains.empty() &&
@@ -72,7 +71,6 @@ class Feedback {
     // the step that lost it, which stands as the score does.
     double counterAtp(double atp) const { return atpAtLoss.value_or(atp); }
 
-    AtpWarning warning;
     double clockMs = 0.0; // the time the world has stepped, which the counter pulses by
     std::optional<double> atpAtLoss;
 

@@ -1,5 +1,6 @@
 #include "ui/Hud.hpp"
 
+#include "ui/AtpWarning.hpp"
 #include "ui/Feedback.hpp"
 #include "ui/FeedbackPicture.hpp"
 #include "ui/Looks.hpp"

@@ -7,10 +7,9 @@
 #include "ui/WorldPicture.hpp"
 #include "world/World.hpp"
 
-bool Screen::showStep(const World& world, double ms) {
-    const bool lowAtpDue = feedback.step(world.notes, world.shapes, world.atp, world.lost, ms);
+void Screen::showStep(const World& world, double ms) {
+    feedback.step(world.notes, world.shapes, world.atp, world.lost, ms);
     messages.takeNotes(world.notes, looks.hud.message);
-    return lowAtpDue;
 }
 
 void Screen::draw(const World& world, const ScreenLayers& layers) {

@@ -36,8 +36,7 @@ class Screen {
     bool load(std::ostream& errors) { return looks.load(errors); }
 
     // A step of ms that left world as it stands: what its notes earned, cost and refused shows.
-    // True when the low-ATP sound is due now.
-    bool showStep(const World& world, double ms);
+    void showStep(const World& world, double ms);
     // The messages age by a frame of ms, stepped or not.
     void age(double ms) { messages.age(ms); }
 

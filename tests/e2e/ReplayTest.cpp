@@ -229,12 +229,13 @@ TEST_F(Replayed, AGameKeepsTheTwentyNewestRecordingsAndTheBestAndNothingElseGoes
     x.requestClose(*window);
     ASSERT_EQ(game->waitForExit(), std::optional<int>(0)) << readFile(errors.path);
 
-    // The game's own and the 19 newest from before, the best, and the player's file.
+    // The game's own and the 19 newest from before, the best, and the player's file; and the
+    // scores the prune read, with the lock that kept them.
     std::set<std::string> left;
     for (const auto& entry : fs::directory_iterator(folder)) {
         left.insert(entry.path().filename().string());
     }
-    std::set<std::string> expected{nameAt(0), "notes.txt"};
+    std::set<std::string> expected{nameAt(0), "notes.txt", "scores", "scores.lock"};
     for (int minute = 24 - 19; minute < 24; ++minute) {
         expected.insert(nameAt(minute));
     }

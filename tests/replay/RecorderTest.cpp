@@ -3,8 +3,10 @@
 // the best-scored one.
 #include "replay/Recorder.hpp"
 #include "replay/Check.hpp"
+#include "replay/RecordingScores.hpp"
 #include "replay/ReplayFolder.hpp"
 #include "support/Files.hpp"
+#include "support/SaidLine.hpp"
 #include "support/ScratchHome.hpp"
 #include "support/ScriptedPlayer.hpp"
 #include "support/WorldShapes.hpp"
@@ -128,12 +130,70 @@ TEST(Recorder, KeepsTheNewestTwentyAndTheBestScoredAndTouchesNothingElse) {
     expected.push_back(made[2]);
     for (const char* stranger :
          {"notes.txt", "2026-01-01_00-00-00.replay.bak", "2026-01-01_00-00-00-x.replay",
-          "bug-report.replay", "0000-00-00_00-00-00.replay"}) {
+          "bug-report.replay", "0000-00-00_00-00-00.replay", "scores", "scores.lock"}) {
         expected.push_back(stranger);
     }
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(namesIn(folder.path), expected);
     EXPECT_EQ(errors.str(), "");
+}
+
+TEST(Recorder, APruneReadsOnlyTheRecordingsThatChangedSinceTheScoresWereKept) {
+    const ScratchFolder folder("replays");
+    std::ostringstream errors;
+    // Twenty-one play-throughs a minute apart, the first scoring best; the twenty-second prunes,
+    // and keeps what it read.
+    int minute = 0;
+    const auto record = [&](std::int32_t score) {
+        Recorder recorder;
+        recorder.begin(folder.path, headerAt(1797000000 + 60 * minute++), errors);
+        World world(gameShapes(), 9);
+        world.step(1000.0, {});
+        world.score = score;
+        recorder.step(1000.0, {}, world);
+        recorder.end(world);
+        return recorder.path();
+    };
+    const std::string best = record(99999);
+    for (int i = 0; i < 21; ++i) {
+        record(i);
+    }
+    ASSERT_TRUE(fs::exists(best));
+    const RecordingScores kept = parseRecordingScores(readFile(folder.path + "/scores")).value();
+    EXPECT_EQ(kept.at(fs::path(best).filename().string()).score, 99999);
+
+    // The best's bytes changed behind the game's back, its size not: it is not read again, and
+    // stays the best.
+    const std::uintmax_t size = fs::file_size(best);
+    ASSERT_TRUE(writeFile(best, std::string(size, 'x')));
+    record(1);
+    EXPECT_TRUE(fs::exists(best)) << "read again, though its size was as kept";
+    // Its size changed too: read again, it holds no score, and goes.
+    ASSERT_TRUE(writeFile(best, std::string(size + 1, 'x')));
+    record(2);
+    EXPECT_FALSE(fs::exists(best)) << "not read again, though its size changed";
+    EXPECT_EQ(errors.str(), "");
+
+    // Damaged scores cost one line, and the prune reads everything again.
+    ASSERT_TRUE(writeFile(folder.path + "/scores", "not scores\n"));
+    record(3);
+    EXPECT_TRUE(saidOneLineOrNothing(errors.str(), true,
+                                     "zymora: ignoring the recordings' scores in " + folder.path +
+                                         "/scores: "));
+}
+
+TEST(RecordingScores, ReadBackAsWrittenAndRefuseWhatIsNotTheirs) {
+    const RecordingScores scores{{"2026-12-17_14-03-22.replay", {5321, 4210}},
+                                 {"2026-12-17_14-03-22-2.replay", {12, std::nullopt}},
+                                 {"2026-12-17_14-04-00.replay", {7, -40}}};
+    EXPECT_EQ(parseRecordingScores(recordingScoresText(scores)), scores);
+    EXPECT_EQ(parseRecordingScores(""), RecordingScores());
+    for (const char* damaged :
+         {"2026-12-17_14-03-22.replay 5321\n", "2026-12-17_14-03-22.replay 5321 4210 9\n",
+          "notes.txt 1 2\n", "2026-12-17_14-03-22.replay x 2\n",
+          "2026-12-17_14-03-22.replay 5 99999999999\n", "2026-12-17_14-03-22.replay 5 4x\n"}) {
+        EXPECT_EQ(parseRecordingScores(damaged), std::nullopt) << damaged;
+    }
 }
 
 TEST(Recorder, AFolderThatCannotBeWrittenCostsOneLineAndThePlayThroughGoesOnUnrecorded) {

@@ -2,6 +2,7 @@
 // notes of the world's own steps, as the game feeds it.
 #include "ui/Feedback.hpp"
 #include "support/WorldFixture.hpp"
+#include "ui/AtpWarning.hpp"
 
 #include <functional>
 #include <string>
@@ -38,20 +39,6 @@ class FeedbackTest : public WorldTest {
 
     Feedback feedback;
 };
-
-TEST_F(FeedbackTest, TheLowAtpSoundIsDueAsTheAtpFirstFallsBelowTenAndAgainOnlyAfterTwenty) {
-    const struct {
-        double atp;
-        bool due;
-    } frames[] = {
-        {25.0, false},  {10.0, false}, {9.99, true},  {5.0, false}, {15.0, false}, {9.0, false},
-        {19.99, false}, {8.0, false},  {20.0, false}, {9.5, true},  {-3.0, false},
-    };
-    for (const auto& frame : frames) {
-        EXPECT_EQ(feedback.step({}, world.shapes, frame.atp, false, frameMs), frame.due)
-            << "at " << frame.atp << " ATP";
-    }
-}
 
 std::vector<long long> amounts(const std::vector<FloatingFigure>& figures) {
     std::vector<long long> all;
@@ -258,32 +245,15 @@ TEST_F(FeedbackTest, PaymentsOfAStepAddUpAndAColonyPayingEverywhereShowsABounded
     EXPECT_EQ(feedback.gains.back().amount, 30 + 30000) << "all of it by the counter";
 }
 
-TEST(AtpWarning, WarnsBelowTwentyPulsesBelowTenAndSoundsOnceUntilAtpComesBack) {
+TEST(AtpWarning, WarnsBelowTwentyAndPulsesBelowTen) {
     const struct {
         double atp;
-        bool lost;
         AtpLevel level;
-        bool sounds;
     } steps[] = {
-        {100.0, false, AtpLevel::Plenty, false},
-        {20.0, false, AtpLevel::Plenty, false},
-        {19.99, false, AtpLevel::Low, false},
-        {10.0, false, AtpLevel::Low, false},
-        {9.99, false, AtpLevel::Critical, true}, // first below 10: heard
-        {5.0, false, AtpLevel::Critical, false},
-        {12.0, false, AtpLevel::Low, false},
-        {9.0, false, AtpLevel::Critical, false}, // ATP hovering about 10 sounds once
-        {19.0, false, AtpLevel::Low, false},
-        {25.0, false, AtpLevel::Plenty, false}, // back to 20 and more: warns again next time
-        {8.0, false, AtpLevel::Critical, true},
-        {30.0, false, AtpLevel::Plenty, false},
-        {-2.0, true, AtpLevel::Critical, false}, // lost at once: the lost sound says it
-        {-3.0, true, AtpLevel::Critical, false},
+        {100.0, AtpLevel::Plenty}, {20.0, AtpLevel::Plenty},   {19.99, AtpLevel::Low},
+        {10.0, AtpLevel::Low},     {9.99, AtpLevel::Critical}, {-3.0, AtpLevel::Critical},
     };
-    AtpWarning warning;
     for (const auto& s : steps) {
-        EXPECT_EQ(warning.watch(s.atp, s.lost), s.sounds) << s.atp;
-        EXPECT_EQ(warning.level(), s.level) << s.atp;
         EXPECT_EQ(atpLevelOf(s.atp), s.level) << s.atp;
     }
 }
