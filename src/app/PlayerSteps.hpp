@@ -25,9 +25,6 @@ class PlayerSteps : public StepSource {
     sf::Vector2i messagesPoint(sf::Vector2i playerPointer) const override { return playerPointer; }
     void end(const World& world) override;
 
-    // The recording's file, once begun; empty when this play-through is not recorded.
-    const std::string& recordingPath() const { return recorder.path(); }
-
   private:
     void startRecording(const World& world);
 
